@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace quindol {
+
+// Maps a program code ("DOSA") to the Load procedure of its workbench. The main window
+// enables a workbench's menu entry only when its code is registered here.
+using WorkbenchLoader = std::function<void()>;
+
+void registerWorkbench(const QString& code, WorkbenchLoader load);
+// Empty function when the workbench does not exist yet.
+WorkbenchLoader workbenchLoader(const QString& code);
+
+}  // namespace quindol

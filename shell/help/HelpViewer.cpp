@@ -1,0 +1,7 @@
+#include "help/HelpViewer.h"
+
+namespace quindol {
+
+void openHelpViewer(int /*context*/) {}
+
+}  // namespace quindol
