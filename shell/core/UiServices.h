@@ -36,8 +36,10 @@ public:
     virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
 
-    // Shows the print dialog and prints `text` once per chosen copy; false when cancelled.
-    virtual bool printText(const QString& text) = 0;
+    // Shows the print dialog (offering "Selection" when `selection` is not empty) and prints
+    // the selection when the user chose it, else `text`, once per chosen copy, with the busy
+    // pointer while printing. False when cancelled.
+    virtual bool printText(const QString& text, const QString& selection) = 0;
     virtual void printSetup() = 0;
 
     // Opens the help viewer at a context number.

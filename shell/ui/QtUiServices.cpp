@@ -78,6 +78,9 @@ std::optional<QString> runFileDialog(QFileDialog* dialog) {
 MsgAnswer QtUiServices::message(const QString& title, const QString& text, MsgIcon icon,
                                 MsgButtons buttons) {
     QMessageBox box(toQtIcon(icon), title, text, toQtButtons(buttons), QApplication::activeWindow());
+    // Every question of the system defaults to its safe answer (Cancel, No).
+    if (buttons == MsgButtons::OkCancel) box.setDefaultButton(QMessageBox::Cancel);
+    if (buttons == MsgButtons::YesNo) box.setDefaultButton(QMessageBox::No);
     return fromQtButton(box.exec());
 }
 
@@ -91,15 +94,23 @@ std::optional<QString> QtUiServices::saveFileName(const FileDialogRequest& reque
     return runFileDialog(makeFileDialog(request, QFileDialog::AcceptSave));
 }
 
-bool QtUiServices::printText(const QString& text) {
+bool QtUiServices::printText(const QString& text, const QString& selection) {
     QPrinter& printer = sharedPrinter();
+    printer.setCopyCount(1);
+    printer.setPrintRange(QPrinter::AllPages);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, !selection.isEmpty());
     if (dialog.exec() != QDialog::Accepted) return false;
+    const bool onlySelection = printer.printRange() == QPrinter::Selection;
     // One document per copy, as the printer may not collate plain text itself.
     const int copies = qMax(1, printer.copyCount());
     printer.setCopyCount(1);
-    QTextDocument document(text);
+    setBusyPointer(true);
+    QTextDocument document(onlySelection ? selection : text);
     for (int copy = 0; copy < copies; ++copy) document.print(&printer);
+    setBusyPointer(false);
     return true;
 }
 

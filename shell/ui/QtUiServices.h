@@ -12,7 +12,7 @@ public:
     void beep() override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
-    bool printText(const QString& text) override;
+    bool printText(const QString& text, const QString& selection) override;
     void printSetup() override;
     void showHelp(int context) override;
     void setBusyPointer(bool busy) override;

@@ -21,8 +21,8 @@ std::optional<QString> FakeUi::saveFileName(const FileDialogRequest& request) {
     return files.isEmpty() ? std::nullopt : files.dequeue();
 }
 
-bool FakeUi::printText(const QString& text) {
-    if (printAccepted) printed.append(text);
+bool FakeUi::printText(const QString& text, const QString& selection) {
+    if (printAccepted) printed.append(printSelectionChosen && !selection.isEmpty() ? selection : text);
     return printAccepted;
 }
 

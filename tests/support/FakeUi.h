@@ -48,7 +48,7 @@ public:
     void beep() override { ++beeps; }
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
-    bool printText(const QString& text) override;
+    bool printText(const QString& text, const QString& selection) override;
     void printSetup() override { ++printSetups; }
     void showHelp(int context) override { helpContexts.append(context); }
     void setBusyPointer(bool b) override {
@@ -59,6 +59,7 @@ public:
     QQueue<MsgAnswer> answers;
     QQueue<std::optional<QString>> files;
     bool printAccepted = true;
+    bool printSelectionChosen = false;  // the print dialog's "Selection" choice
 };
 
 }  // namespace quindol::testing
