@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace quindol {
+
+// How a value stands in a list file. A workbench describes each line of its configuration
+// file once, as a list of items; ConfigWriter::line writes them and ListReader::line reads
+// them back in the same order, so reader and writer cannot drift apart.
+//
+//   numbers (int16, int32, float, double)  plain decimal form / a numeric value
+//   FixedText<N> (titles)                    between double quotes, all N characters / a text value
+//   QString (paths)                          without quotes / a text value (ends at a comma or line end)
+//   Quoted{text}                             a variable-length text between double quotes / a text value
+//   Dropped{"1"}                             written as given / read as a text value and dropped
+//   WholeLine{text}                          the text as its own line / a whole line read as text
+
+template <class T>
+struct Quoted {
+    T& value;
+};
+template <class T>
+Quoted(T&) -> Quoted<T>;
+
+struct Dropped {
+    QString written;
+};
+
+struct WholeLine {
+    QString& text;
+};
+
+}  // namespace quindol

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+namespace quindol {
+
+// The shortest decimal text that reads back to the same value, never with an exponent:
+// 0.5, 100, 0.0015, -2.25. Not-a-number and infinities have no such form and give "0".
+QString plainNumber(float value);
+QString plainNumber(double value);
+
+// The leading numeric part of a text (blanks before it ignored; none gives 0), as the
+// fixed-column fields of the pole-figure files are read: "  12abc" is 12, "   " is 0.
+double leadingNumber(QStringView text);
+
+// Rounds to the nearest integer, halves to the even neighbour; empty when the result does
+// not fit the type.
+std::optional<std::int16_t> roundToInt16(double value);
+std::optional<std::int32_t> roundToInt32(double value);
+
+}  // namespace quindol
