@@ -7,7 +7,8 @@ class QPlainTextEdit;
 
 namespace quindol {
 
-// The main window: a plain text editor (txtEdit) under the menu bar.
+// The main window: a plain text editor (txtEdit) filling the window under the menu bar.
+// Closing it ends the program.
 class FormQUINDOL : public QMainWindow {
     Q_OBJECT
 public:
@@ -17,7 +18,17 @@ public:
     // A top-level menu by its control name ("MenuFile", "MenuSpecial", ...).
     QMenu* topMenu(const QString& objectName) const;
 
+signals:
+    // The window was closed by any means: the program ends.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    QMenu* addTopMenu(const QString& caption, const QString& control);
+    void buildEditor();
+
     QPlainTextEdit* txtEdit_ = nullptr;
 };
 

@@ -1,0 +1,64 @@
+#include "app/StartUp.h"
+
+#include "app/FormQUINDOL.h"
+#include "app/FormWELCOME.h"
+#include "app/InstallationDirectory.h"
+#include "app/MiscCenterForm.h"
+#include "app/SingleInstance.h"
+#include "core/ShellState.h"
+#include "core/UiServices.h"
+#include "core/run/CurrentDirectory.h"
+#include "core/setup/Setup.h"
+
+namespace quindol {
+
+StartUp::StartUp(SingleInstance& instance, QObject* parent) : QObject(parent), instance_(instance) {}
+
+StartUp::~StartUp() {
+    delete welcome_;
+    delete main_;
+}
+
+FormWELCOME* StartUp::welcomeWindow() const { return welcome_; }
+
+FormQUINDOL* StartUp::mainWindow() const { return main_; }
+
+bool StartUp::begin() {
+    if (!instance_.acquire()) {
+        ui().beep();
+        ui().message(QStringLiteral("QUINDOL"),
+                     QStringLiteral("QUINDOL is already running, click OK and then type <ctrl> <esc> "
+                                    "and select QUINDOL from the Task List"),
+                     MsgIcon::Warning);
+        return false;
+    }
+    welcome_ = new FormWELCOME;
+    welcome_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(welcome_, &FormWELCOME::continued, this, &StartUp::showMainWindow);
+
+    ShellState& s = shell();
+    s.WorkDir = installationDirectory();
+    s.DataDir = s.WorkDir;
+    changeCurrentDirectory(s.WorkDir);
+
+    welcome_->adjustSize();
+    MiscCenterForm(*welcome_);
+    welcome_->show();
+    return true;
+}
+
+void StartUp::showMainWindow() {
+    // The main window appears before the welcome window goes, so that the application
+    // never is without a window in between.
+    main_ = new FormQUINDOL;
+    ui().setBusyPointer(false);
+    MiscCenterForm(*main_);
+    main_->show();
+    if (welcome_) welcome_->close();
+
+    MiscReadSetup();
+    changeCurrentDirectory(shell().WorkDir);
+    emit mainWindowShown(main_);
+}
+
+}  // namespace quindol

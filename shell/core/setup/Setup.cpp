@@ -1,0 +1,44 @@
+#include "core/setup/Setup.h"
+
+#include "core/ShellState.h"
+#include "core/UiServices.h"
+#include "core/listio/ConfigWriter.h"
+#include "core/listio/ListReader.h"
+
+namespace quindol {
+
+namespace {
+// A lost set-up file gives 200, not the 100 that the Factor menu marks "(default)".
+constexpr float kFactorOfLostSetup = 200.0f;
+}  // namespace
+
+void MiscReadSetup() {
+    ShellState& s = shell();
+    s.ErrorFlag = 0;
+    ListReader setup(workPath(kSetupFile));
+    QString unused;
+    float factor = 0.0f;
+    if (setup.read(unused) && setup.read(factor)) {
+        s.Factor = factor;
+        return;
+    }
+    setup.close();
+    ui().setBusyPointer(false);
+    ui().beep();
+    s.Factor = kFactorOfLostSetup;
+    MiscWriteSetup();
+    s.ErrorFlag = -1;
+}
+
+void MiscWriteSetup() {
+    ShellState& s = shell();
+    s.ErrorFlag = 0;
+    ConfigWriter setup(workPath(kSetupFile));
+    setup.line(std::int16_t{0}, s.Factor);
+    if (setup.close()) return;
+    ui().setBusyPointer(false);
+    ui().beep();
+    s.ErrorFlag = -1;
+}
+
+}  // namespace quindol

@@ -1,0 +1,92 @@
+#include "ui/ConsoleWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace quindol {
+
+ConsoleWindow::ConsoleWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ConsoleWindow"));
+    setModal(true);
+    output_ = new QPlainTextEdit(this);
+    output_->setObjectName(QStringLiteral("ConsoleOutput"));
+    output_->setReadOnly(true);
+    output_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    output_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    output_->setFocusPolicy(Qt::NoFocus);
+    input_ = new QLineEdit(this);
+    input_->setObjectName(QStringLiteral("ConsoleInput"));
+    input_->setPlaceholderText(QStringLiteral("Type a line for the program and press Enter"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(output_);
+    layout->addWidget(input_);
+    resize(720, 440);
+
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    connect(&process_, &QProcess::readyRead, this, &ConsoleWindow::appendOutput);
+    connect(&process_, &QProcess::finished, this, [this] {
+        appendOutput();
+        accept();
+    });
+    connect(input_, &QLineEdit::returnPressed, this, &ConsoleWindow::sendLine);
+}
+
+bool ConsoleWindow::run(const ProcessCommand& command, const QString& workingDir) {
+    setWindowTitle(QStringLiteral("QUINDOL - ") +
+                   (command.arguments.isEmpty() ? command.program : command.arguments.join(QLatin1Char(' '))));
+    process_.setProgram(command.program);
+    process_.setArguments(command.arguments);
+    process_.setWorkingDirectory(workingDir);
+    process_.start();
+    if (!process_.waitForStarted(-1)) return false;
+    input_->setFocus();
+    exec();
+    // exec() can only end through `finished`; this guards against a dialog closed otherwise.
+    if (process_.state() != QProcess::NotRunning) process_.waitForFinished(-1);
+    return true;
+}
+
+QString ConsoleWindow::output() const { return output_->toPlainText(); }
+
+void ConsoleWindow::closeEvent(QCloseEvent* event) {
+    // The window stays until the program has ended; closing it ends the program.
+    event->ignore();
+    if (process_.state() != QProcess::NotRunning) process_.kill();
+}
+
+void ConsoleWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc must not leave a running program behind an invisible console.
+    if (event->key() == Qt::Key_Escape) return event->accept();
+    QDialog::keyPressEvent(event);
+}
+
+void ConsoleWindow::appendOutput() {
+    const QString text = QString::fromLocal8Bit(process_.readAll());
+    if (text.isEmpty()) return;
+    output_->moveCursor(QTextCursor::End);
+    output_->insertPlainText(text);
+    output_->verticalScrollBar()->setValue(output_->verticalScrollBar()->maximum());
+}
+
+void ConsoleWindow::sendLine() {
+    const QString line = input_->text();
+    input_->clear();
+    output_->moveCursor(QTextCursor::End);
+    output_->insertPlainText(line + QLatin1Char('\n'));
+    process_.write((line + QLatin1Char('\n')).toLocal8Bit());
+}
+
+bool ConsoleLauncher::runAndWait(const ProcessCommand& command, const QString& workingDir) {
+    ConsoleWindow console(QApplication::activeWindow());
+    return console.run(command, workingDir);
+}
+
+}  // namespace quindol

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/run/ProcessLauncher.h"
+
+#include <QDialog>
+#include <QProcess>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace quindol {
+
+// The console of a run: a modal window that streams the program's output and sends each
+// typed line to its standard input. It closes by itself when the program ends; closing it
+// earlier ends the program (which then reports no success).
+class ConsoleWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ConsoleWindow(QWidget* parent = nullptr);
+
+    // Runs the command modally; returns when the process has ended. False when it could not start.
+    bool run(const ProcessCommand& command, const QString& workingDir);
+
+    QString output() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void appendOutput();
+    void sendLine();
+
+    QProcess process_;
+    QPlainTextEdit* output_ = nullptr;
+    QLineEdit* input_ = nullptr;
+};
+
+// The launcher Quinwork installs: waited runs in the console window, detached starts as usual.
+class ConsoleLauncher final : public HeadlessLauncher {
+public:
+    bool runAndWait(const ProcessCommand& command, const QString& workingDir) override;
+};
+
+}  // namespace quindol
