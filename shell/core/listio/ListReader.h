@@ -16,7 +16,8 @@ namespace quindol {
 //
 // Values: blanks, commas and line ends separate them; reading goes on at the next line when a
 // line runs out. A text value ends at a comma or a line end unless it stands between double
-// quotes; its leading and trailing blanks are dropped. Two commas with nothing between give an
+// quotes (what follows the closing quote up to the next comma or line end is dropped); the
+// leading and trailing blanks of an unquoted text are dropped. Two commas with nothing between give an
 // empty value (0 for a number). After a value the reader passes over the blanks that follow and
 // over one comma or one line end, so a line read that follows the last value of a line reads
 // the next line, and one that follows a value in the middle of a line reads the rest of it.

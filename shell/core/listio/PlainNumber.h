@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -15,6 +16,11 @@ QString plainNumber(double value);
 // The leading numeric part of a text (blanks before it ignored; none gives 0), as the
 // fixed-column fields of the pole-figure files are read: "  12abc" is 12, "   " is 0.
 double leadingNumber(QStringView text);
+
+// Reads a number already reduced to the form [-]digits[.digits][e[-]digits] ("12", "-.5",
+// "1.5e-3"). ok is false unless all of it is such a number. Values beyond a double's range
+// give an infinity, values below its smallest give 0.
+double parseDecimal(const QByteArray& number, bool* ok);
 
 // Rounds to the nearest integer, halves to the even neighbour; empty when the result does
 // not fit the type.
