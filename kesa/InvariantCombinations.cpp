@@ -29,12 +29,12 @@ Matrix product(const Matrix& a, const Matrix& b, bool transposeA, bool transpose
 
 // Rounding noise left in a projector would otherwise act as a pivot in the elimination.
 constexpr double kProjectorNoise = 1e-12;
-// A projector's entries are of order 1/3 or more where they matter; far smaller pivots are
-// what the elimination leaves of entries that should vanish.
+// Far below any genuine pivot, far above what the elimination leaves of entries that
+// should vanish.
 constexpr double kPivotTolerance = 1e-8;
 
-}  // namespace
-
+// Gram-Schmidt in the order of the rows (row i zero above its pivot column), the sign that
+// makes each row's pivot entry positive, and the rows in reverse order.
 Matrix orthonormalFromEchelon(Matrix v, const std::vector<int>& pivots) {
     const int n = v.rows();
     const int k = v.cols();
@@ -57,21 +57,41 @@ Matrix orthonormalFromEchelon(Matrix v, const std::vector<int>& pivots) {
     return ordered;
 }
 
-Matrix orthonormalCombinations(Matrix v) {
-    const int n = v.rows();
-    const int k = v.cols();
-    // Step s clears column K - s (1-based) from rows 1 ... N - s - 1, every row of a step
-    // combining the values from the start of that step.
-    for (int s = 0; s <= n - 2; ++s) {
-        const int column = k - 1 - s;
-        const Matrix before = v;
-        for (int i = 0; i < n - s - 1; ++i)
-            for (int j = 0; j < k; ++j)
-                v(i, j) = before(i + 1, column) * before(i, j) - before(i, column) * before(i + 1, j);
+}  // namespace
+
+Matrix orthonormalCombinations(const Matrix& start) {
+    // Elimination from the last column down. The pivot row of each column is the one with the
+    // largest entry there: pairing neighbouring rows in a fixed order instead cancels so much
+    // at high degrees (near l = 44) that the functions of 432 keep their values under the
+    // threefold axes only to about 1e-7.
+    const int k = start.cols();
+    std::vector<std::vector<double>> remaining;
+    for (int r = 0; r < start.rows(); ++r) remaining.emplace_back(start.row(r), start.row(r) + k);
+    std::vector<std::pair<int, std::vector<double>>> echelon;  // pivot column, row
+    for (int column = k - 1; column >= 0 && !remaining.empty(); --column) {
+        std::size_t best = 0;
+        for (std::size_t r = 1; r < remaining.size(); ++r)
+            if (std::fabs(remaining[r][column]) > std::fabs(remaining[best][column])) best = r;
+        const double pivot = remaining[best][column];
+        if (std::fabs(pivot) < kPivotTolerance) continue;
+        std::vector<double> row = remaining[best];
+        remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(best));
+        for (std::vector<double>& other : remaining) {
+            const double factor = other[column] / pivot;
+            for (int j = 0; j < k; ++j) other[j] -= factor * row[j];
+            other[column] = 0.0;
+        }
+        echelon.emplace_back(column, std::move(row));
     }
+    // Lowest pivot first: row i is then zero above the column of its pivot.
+    std::sort(echelon.begin(), echelon.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Matrix rows(static_cast<int>(echelon.size()), k);
     std::vector<int> pivots;
-    for (int i = 0; i < n; ++i) pivots.push_back(k - n + i);
-    return orthonormalFromEchelon(std::move(v), pivots);
+    for (std::size_t i = 0; i < echelon.size(); ++i) {
+        pivots.push_back(echelon[i].first);
+        for (int j = 0; j < k; ++j) rows(static_cast<int>(i), j) = echelon[i].second[j];
+    }
+    return orthonormalFromEchelon(std::move(rows), pivots);
 }
 
 Matrix cubicCoefficients(int l, const FactorialTables& tables) {
@@ -128,41 +148,8 @@ Matrix tetrahedralCoefficients(int l, Side side, const FactorialTables& tables) 
             projector(i, j) = std::fabs(value) < kProjectorNoise ? 0.0 : value;
         }
 
-    // The projections of the 222 entries span the invariant functions, but their pattern of
-    // zeros is less regular than with 432, so the elimination picks its pivots: columns
-    // from the last one down, each taken by the projection with the largest entry there.
-    // Row i of the result is zero above its pivot column, as after the 432 elimination.
-    std::vector<std::vector<double>> remaining;
-    for (int j = 0; j < k; ++j) {
-        std::vector<double> column(k);
-        for (int i = 0; i < k; ++i) column[i] = projector(i, j);
-        remaining.push_back(std::move(column));
-    }
-    std::vector<std::pair<int, std::vector<double>>> echelon;  // pivot column, row
-    for (int column = k - 1; column >= 0 && !remaining.empty(); --column) {
-        std::size_t best = 0;
-        for (std::size_t r = 1; r < remaining.size(); ++r)
-            if (std::fabs(remaining[r][column]) > std::fabs(remaining[best][column])) best = r;
-        const double pivot = remaining[best][column];
-        if (std::fabs(pivot) < kPivotTolerance) continue;
-        std::vector<double> row = remaining[best];
-        remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(best));
-        for (std::vector<double>& other : remaining) {
-            const double factor = other[column] / pivot;
-            for (int j = 0; j < k; ++j) other[j] -= factor * row[j];
-            other[column] = 0.0;
-        }
-        echelon.emplace_back(column, std::move(row));
-    }
-    // Lowest pivot first, as row 1 of the 432 elimination.
-    std::sort(echelon.begin(), echelon.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    Matrix rows(static_cast<int>(echelon.size()), k);
-    std::vector<int> pivots;
-    for (std::size_t i = 0; i < echelon.size(); ++i) {
-        pivots.push_back(echelon[i].first);
-        for (int j = 0; j < k; ++j) rows(static_cast<int>(i), j) = echelon[i].second[j];
-    }
-    Matrix coefficients = orthonormalFromEchelon(std::move(rows), pivots);
+    // The projections of all 222 entries (the projector's columns) span the invariant functions.
+    Matrix coefficients = orthonormalCombinations(projector);
     // What the projector's rounding leaves on entries that belong to other functions.
     for (int r = 0; r < coefficients.rows(); ++r)
         for (int j = 0; j < k; ++j)

@@ -19,10 +19,12 @@ Matrix cubicCoefficients(int l, const FactorialTables& tables);
 // g -> g h, the sample side under g -> h g.
 Matrix tetrahedralCoefficients(int l, Side side, const FactorialTables& tables);
 
-// From N start vectors (rows of `start`, length K; start vector r belongs to basis entry
-// K - r + 1): elimination so that row i has zeros above column K - N + i, Gram-Schmidt in the
-// order of the rows, a sign making component K - N + i of row i non-negative, and the rows
-// in reverse order.
-Matrix orthonormalCombinations(Matrix start);
+// The orthonormal combinations spanned by the rows of `start` (length K each): elimination
+// from the last column down, so that row i (ordered by pivot column c_1 < c_2 < ...) is zero
+// above its pivot column c_i; Gram-Schmidt in that order; a sign that makes entry c_i
+// positive; and the rows in reverse order, so that function 1 reaches furthest. With the
+// start vectors of 432 the pivot columns are K - N + 1 ... K. Rows that add nothing new are
+// dropped.
+Matrix orthonormalCombinations(const Matrix& start);
 
 }  // namespace kesa

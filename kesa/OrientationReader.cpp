@@ -91,6 +91,13 @@ OrientationReadResult readOrientations(LineReader& lines, const OrientationSelec
     return result;
 }
 
+OrientationReadResult readOrientationFile(std::istream& in, const OrientationSelection& selection) {
+    LineReader lines(in);
+    // a file that ends inside its header holds no orientations
+    if (selection.fileFormat != 3 && !skipLines(lines, kStandardHeaderLines)) return {};
+    return readOrientations(lines, selection);
+}
+
 std::string readErrorLine(std::size_t selected, const std::array<double, 3>& angles) {
     return "     ERROR READING ORIENTATION #" + integerField(static_cast<long long>(selected), 5) + " ==>"
            + fixedField(angles[0], 10, 3) + fixedField(angles[1], 10, 3) + fixedField(angles[2], 10, 3);

@@ -40,6 +40,10 @@ constexpr int kStandardHeaderLines = 7;
 // of the file, a line that cannot be read, the limit, or NS + NSKIP lines.
 OrientationReadResult readOrientations(LineReader& lines, const OrientationSelection& selection);
 
+// The whole file from its first line: the standard header (all formats but 3), then
+// readOrientations.
+OrientationReadResult readOrientationFile(std::istream& in, const OrientationSelection& selection);
+
 // Passes over `count` lines; false when the input ends first.
 bool skipLines(LineReader& lines, int count);
 
