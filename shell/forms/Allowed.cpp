@@ -1,0 +1,59 @@
+#include "forms/Allowed.h"
+
+#include "forms/NumberText.h"
+
+#include <algorithm>
+
+namespace quindol {
+
+Allowed Allowed::between(float low, float high) {
+    Allowed allowed(Kind::Between);
+    allowed.low_ = low;
+    allowed.high_ = high;
+    return allowed;
+}
+
+Allowed Allowed::greaterThan(float low) {
+    Allowed allowed(Kind::GreaterThan);
+    allowed.low_ = low;
+    return allowed;
+}
+
+Allowed Allowed::atLeast(float low) {
+    Allowed allowed(Kind::AtLeast);
+    allowed.low_ = low;
+    return allowed;
+}
+
+Allowed Allowed::atMost(float high) {
+    Allowed allowed(Kind::AtMost);
+    allowed.high_ = high;
+    return allowed;
+}
+
+Allowed Allowed::oneOf(std::initializer_list<float> values) {
+    Allowed allowed(Kind::OneOf);
+    allowed.values_.assign(values);
+    return allowed;
+}
+
+Allowed Allowed::rounded() const {
+    Allowed copy = *this;
+    copy.rounded_ = true;
+    return copy;
+}
+
+bool Allowed::contains(float value) const {
+    const float v = rounded_ ? static_cast<float>(roundHalfEven(value)) : value;
+    switch (kind_) {
+    case Kind::Anything: return true;
+    case Kind::Between: return v >= low_ && v <= high_;
+    case Kind::GreaterThan: return v > low_;
+    case Kind::AtLeast: return v >= low_;
+    case Kind::AtMost: return v <= high_;
+    case Kind::OneOf: return std::find(values_.begin(), values_.end(), v) != values_.end();
+    }
+    return true;
+}
+
+}  // namespace quindol

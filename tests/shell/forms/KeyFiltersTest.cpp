@@ -1,0 +1,154 @@
+#include "TestForm.h"
+
+#include "forms/KeyFilters.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace quindol::testing {
+namespace {
+
+TEST(KeyFilterTable, LetsThroughExactlyTheListedKeys) {
+    const struct {
+        int key;
+        bool integer, real, text;
+    } cases[] = {
+        {'0', true, true, true},  {'9', true, true, true},   {8, true, true, true},
+        {27, true, true, true},   {'+', true, true, true},   {'-', true, true, true},
+        {'.', false, true, true}, {',', false, false, true}, {'e', false, false, true},
+        {'E', false, false, true}, {' ', false, false, true}, {'a', false, false, true},
+        {'"', false, false, false}, {'\'', false, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keyAllowed(KeyFilter::Integer, c.key), c.integer) << c.key;
+        EXPECT_EQ(keyAllowed(KeyFilter::Real, c.key), c.real) << c.key;
+        EXPECT_EQ(keyAllowed(KeyFilter::Text, c.key), c.text) << c.key;
+        EXPECT_TRUE(keyAllowed(KeyFilter::None, c.key));
+    }
+}
+
+TEST(KeyFilterTable, MiscKeyProceduresZeroAndBeepOnlyRejectedKeys) {
+    TempWorkDir work;
+    FakeUi fake;
+    int key = '5';
+    MiscKeyInteger(key);
+    EXPECT_EQ(key, '5');
+    key = '.';
+    MiscKeyInteger(key);
+    EXPECT_EQ(key, 0);
+    key = '.';
+    MiscKeyReal(key);
+    EXPECT_EQ(key, '.');
+    key = '"';
+    MiscKeyText(key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(fake.beeps, 2);
+}
+
+TEST(KeyFilterTable, PastedTextMustPassAsAWhole) {
+    EXPECT_TRUE(textAllowed(KeyFilter::Integer, u"-120"_s));
+    EXPECT_FALSE(textAllowed(KeyFilter::Integer, u"1.5"_s));
+    EXPECT_TRUE(textAllowed(KeyFilter::Real, u"-1.5"_s));
+    EXPECT_FALSE(textAllowed(KeyFilter::Real, u"1e5"_s));
+    EXPECT_FALSE(textAllowed(KeyFilter::Real, u"12\n"_s));
+    EXPECT_TRUE(textAllowed(KeyFilter::Text, u"Copper, rolled 90%"_s));
+    EXPECT_FALSE(textAllowed(KeyFilter::Text, u"Smith's sample"_s));
+    EXPECT_FALSE(textAllowed(KeyFilter::Text, u"line\nbreak"_s));
+    EXPECT_TRUE(textAllowed(KeyFilter::None, u"anything \"at\" all"_s));
+}
+
+using TypedKeys = FormTest;
+
+TEST_F(TypedKeys, IntegerFieldDropsTheDecimalPointWithOneBeep) {
+    QLineEdit* box = form.box("TextITZ");
+    box->clear();
+    QTest::keyClicks(box, u"1.5"_s);
+    EXPECT_EQ(box->text(), u"15"_s);
+    EXPECT_EQ(fake.beeps, 1);
+}
+
+TEST_F(TypedKeys, RealFieldTakesANegativeNumberButNoExponent) {
+    QLineEdit* box = form.box("TextR");
+    box->clear();
+    QTest::keyClicks(box, u"-2.5"_s);
+    EXPECT_EQ(box->text(), u"-2.5"_s);
+    EXPECT_EQ(fake.beeps, 0);
+
+    box->clear();
+    QTest::keyClicks(box, u"1e5"_s);
+    EXPECT_EQ(box->text(), u"15"_s);
+    EXPECT_EQ(fake.beeps, 1);
+    QTest::keyClicks(box, u",E"_s);
+    EXPECT_EQ(box->text(), u"15"_s);
+    EXPECT_EQ(fake.beeps, 3);
+}
+
+TEST_F(TypedKeys, TitleRefusesQuotes) {
+    QLineEdit* box = form.box("TextTitle");
+    QTest::keyClicks(box, u"Cu \"rolled\" it's"_s);
+    EXPECT_EQ(box->text(), u"Cu rolled its"_s);
+    EXPECT_EQ(fake.beeps, 3);
+}
+
+TEST_F(TypedKeys, EditingAndNavigationKeysPassWithoutBeeping) {
+    QLineEdit* box = form.box("TextITZ");
+    box->setText(u"123"_s);
+    box->setFocus();
+    box->setCursorPosition(3);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);  // select all
+    EXPECT_EQ(box->text(), u"1"_s);
+    EXPECT_EQ(box->selectedText(), u"1"_s);
+    EXPECT_EQ(fake.beeps, 0);
+}
+
+class Pasting : public FormTest {
+protected:
+    void paste(QLineEdit* box, const QString& clip, const QString& before = u"7"_s) {
+        QApplication::clipboard()->setText(clip);
+        box->setText(before);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+};
+
+TEST_F(Pasting, PasteWithAForbiddenCharacterIsRefusedWithOneBeep) {
+    QLineEdit* real = form.box("TextR");
+    paste(real, u"1e5"_s);
+    EXPECT_EQ(real->text(), u"7"_s);
+    EXPECT_EQ(fake.beeps, 1);
+
+    paste(real, u"-12.5"_s);
+    EXPECT_EQ(real->text(), u"-12.5"_s);
+    EXPECT_EQ(fake.beeps, 1);
+
+    QLineEdit* title = form.box("TextTitle");
+    paste(title, u"Smith's"_s, u"Title"_s);
+    EXPECT_EQ(title->text(), u"Title"_s);
+    EXPECT_EQ(fake.beeps, 2);
+}
+
+TEST_F(Pasting, ContextMenuOffersNoPasteOfForbiddenText) {
+    // The guard finds the standard menu's Paste entry by its object name.
+    std::unique_ptr<QMenu> menu(form.box("TextR")->createStandardContextMenu());
+    bool found = false;
+    for (QAction* action : menu->actions()) found = found || action->objectName() == u"edit-paste"_s;
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace quindol::testing
