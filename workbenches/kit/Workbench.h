@@ -1,0 +1,127 @@
+#pragma once
+
+// The workbench kit: the pattern every workbench follows, written once.
+//
+// A workbench is a form (Form<CODE>, built from kit/FormParts.h on kit::WorkbenchForm) and a
+// module (Module<CODE>) of plain procedures on one module-level DatasetRecord. The module
+// declares its tables and passes its own procedures to the kit's sequences:
+//
+//   const kit::Program kNOVE{u"NOVE"_s, u"NOVE2"_s,
+//                            {{u"XPO"_s, u"XPO has recalculated pole figures"_s},
+//                             {u"LST"_s, u"LST has listing and error messages"_s}}};
+//   DatasetRecord record;                 // the module's own
+//   kit::FormSlot<FormNOVE> form;         // loaded on first use, gone after Close
+//
+//   void describeCfg(kit::ConfigLines& cfg) {          // NOVE.CFG, read and written
+//       cfg.header();
+//       cfg.line(record.Title);
+//       cfg.line(record.DataFile);
+//       cfg.line(record.CrystalSymmetry, record.SampleSymmetry);
+//   }
+//   void NOVEReadCFG() { kit::workbenchReadCFG(kNOVE, describeCfg); }
+//   void NOVEDefault() {
+//       if (!kit::workbenchDefault(kNOVE, record, {u"DEMO1.YOa"_s, ReadBinaryOdfHeader})) return;
+//       record.Lmax = 22;                                  // the program's own defaults
+//   }
+//   void NOVELoad() {
+//       kit::workbenchLoad({kNOVE, &record, [] { kit::loadCrystalList(&form.get()); },
+//                           NOVEReadCFG, NOVEDefault, [] { NOVERefresh(record.DataFile); },
+//                           NOVEUpdate, [] { kit::showModal(form.get()); }});
+//   }
+//   void NOVERun() { kit::workbenchRun(kNOVE, record, {NOVESave, kit::standardFiles(kNOVE, record, describeCfg)}); }
+//
+// Field checks are data too (forms/FieldChecks.h: box, key filter, allowed set, message,
+// reset text), installed with installFieldChecks(form, table). Control arrays are named
+// "<array>_<index>" (kit::arrayName). Tests replace the modal display (kit/ModalDisplay.h)
+// so they can drive the real form, and answer its boxes through the fake UI service.
+
+#include "core/record/DatasetRecord.h"
+#include "kit/ConfigLines.h"
+#include "kit/FormParts.h"
+#include "kit/ModalDisplay.h"
+#include "kit/NumberText.h"
+#include "kit/WorkbenchForm.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace quindol::kit {
+
+// One result file of a program: its extension and its line in the report, which begins with
+// the extension ("YOD has binary ODF").
+struct ProgramOutput {
+    QString extension;
+    QString description;
+    bool lineBreak = true;  // the report line ends with a line break
+};
+
+// What the pattern needs to know about a workbench's program.
+struct Program {
+    QString code;                    // "DOSA": DOSA.CFG, DOSA.INP, DOSA.<ext>; "DOSARun", ...
+    QString commandWord;             // written into Temp.BAT: "DOSA2"
+    QList<ProgramOutput> outputs;    // in report order
+    QStringList copyOrder = {};      // extensions in copy order; empty: the report order
+
+    QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
+    QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext>
+};
+
+// <CODE>Load, in the pattern's order: ErrorFlag 0; prepareForm; MiscInitODFdata on the
+// record; readCFG when <CODE>.CFG exists in WorkDir (setDefaults when that fails), otherwise
+// setDefaults; refresh; update; show. Each failing step stops it (ErrorFlag -1).
+struct LoadSteps {
+    Program program;
+    DatasetRecord* record;
+    std::function<void()> prepareForm;  // option lists, grids (first use loads the form)
+    std::function<void()> readCFG;      // <CODE>ReadCFG
+    std::function<void()> setDefaults;  // <CODE>Default
+    std::function<void()> refresh;      // <CODE>Refresh with the record's DataFile
+    std::function<void()> update;       // <CODE>Update
+    std::function<void()> show;         // normally kit::showModal(form)
+};
+void workbenchLoad(const LoadSteps& steps);
+
+// <CODE>ReadCFG's common part: reads <CODE>.CFG from its description. A failure closes the
+// file, beeps, shows its description in an error box titled <CODE>ReadCFG and sets ErrorFlag
+// -1. Returns true when the whole file was read.
+bool workbenchReadCFG(const Program& program, const ConfigDescription& describe);
+
+// <CODE>Default's common part: the warning box titled <CODE>Default ("WARNING!" / "No CFG file
+// or error. Updating with default."); DataFile becomes the demonstration file in WorkDir, read
+// by `reader`. When that fails: the "is missing." box, ErrorFlag -1, false. Otherwise Title
+// becomes "Default for <CODE>" and true is returned: the caller sets its own defaults.
+struct DemoFile {
+    QString fileName;                                  // "DEMO1.XPa"
+    std::function<void(DatasetRecord&)> reader;        // ReadPoleFigureFile
+};
+bool workbenchDefault(const Program& program, DatasetRecord& record, const DemoFile& demo);
+
+// <CODE>Run: ErrorFlag 0; save (stops on ErrorFlag -1); writeFiles (an error text shows in an
+// error box titled <CODE>Run and stops); beforeShell; MiscShell with the command word; on
+// failure a beep and the " failed!" box; otherwise OutputMessage, the success box and the
+// copies of the outputs next to the data file (MiscBaseName + extension).
+struct RunSteps {
+    std::function<void()> save;                 // <CODE>Save
+    std::function<QString()> writeFiles;        // configuration and input files; error text
+    std::function<void()> beforeShell = {};     // e.g. FixedStatusFlag for the harmonic programs
+};
+void workbenchRun(const Program& program, const DatasetRecord& record, const RunSteps& steps);
+
+// The usual files of a run: <CODE>.CFG from its description, and <CODE>.INP, a byte copy of
+// the data file (overwriting).
+std::function<QString()> standardFiles(const Program& program, const DatasetRecord& record,
+                                       ConfigDescription describe);
+
+// Pieces of the Run sequence, for workbenches whose Run differs.
+QString writeWorkFile(const QString& fileName, const ConfigDescription& describe);  // in WorkDir
+// Copies `from` over `to`. Copying a file onto itself does nothing. Error text or empty.
+QString copyOverwriting(const QString& from, const QString& to);
+// "Output files: " and one line per output: " - ", MiscBaseName of the data file, description.
+QString outputMessage(const Program& program, const QString& dataFile);
+// Copies each <CODE>.<ext> that exists in WorkDir to MiscBaseName(dataFile) + ext, in copy
+// order. Error text of the first failing copy (the later ones are not attempted) or empty.
+QString copyOutputs(const Program& program, const QString& dataFile);
+
+}  // namespace quindol::kit
