@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace quindol {
@@ -82,11 +81,6 @@ FormWELCOME::FormWELCOME(QWidget* parent) : QWidget(parent) {
     layout->addLayout(buttonRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The window previews every key: Esc continues wherever the focus is inside it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &FormWELCOME::continueToMainWindow);
-
     setHelpContext(*this, kWelcomeHelpContext);
 }
 
@@ -97,7 +91,8 @@ void FormWELCOME::mousePressEvent(QMouseEvent* event) {
 }
 
 void FormWELCOME::keyPressEvent(QKeyEvent* event) {
-    // Other keys do nothing (and do not reach anything behind the window).
+    // Keys the focused control leaves alone arrive here: Esc continues, the others do nothing.
+    if (event->key() == Qt::Key_Escape) continueToMainWindow();
     event->accept();
 }
 

@@ -15,6 +15,8 @@ void registerWorkbench(const QString& code, WorkbenchLoader load) {
     catalog().insert(code, std::move(load));
 }
 
+void unregisterWorkbench(const QString& code) { catalog().remove(code); }
+
 WorkbenchLoader workbenchLoader(const QString& code) { return catalog().value(code); }
 
 }  // namespace quindol

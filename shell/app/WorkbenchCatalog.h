@@ -9,7 +9,10 @@ namespace quindol {
 // enables a workbench's menu entry only when its code is registered here.
 using WorkbenchLoader = std::function<void()>;
 
+// A workbench whose Load takes an argument registers a loader that passes it (DRAV: True);
+// GORM, a form without a module, registers one that shows FormGORM modally.
 void registerWorkbench(const QString& code, WorkbenchLoader load);
+void unregisterWorkbench(const QString& code);
 // Empty function when the workbench does not exist yet.
 WorkbenchLoader workbenchLoader(const QString& code);
 

@@ -4,6 +4,7 @@
 #include "core/UiServices.h"
 #include "core/listio/ConfigWriter.h"
 #include "core/listio/ListReader.h"
+#include "core/listio/PlainNumber.h"
 
 namespace quindol {
 
@@ -33,8 +34,10 @@ void MiscReadSetup() {
 void MiscWriteSetup() {
     ShellState& s = shell();
     s.ErrorFlag = 0;
+    // Comma-separated: the first value is read back as text, which only a comma (or the
+    // line end) closes.
     ConfigWriter setup(workPath(kSetupFile));
-    setup.line(std::int16_t{0}, s.Factor);
+    setup.line(QStringLiteral("0,") + plainNumber(s.Factor));
     if (setup.close()) return;
     ui().setBusyPointer(false);
     ui().beep();

@@ -4,7 +4,7 @@
 
 namespace quindol {
 
-// The set-up file SETUP.TXT in WorkDir: one line holding 0 and the factor.
+// The set-up file SETUP.TXT in WorkDir: one line holding 0 and the factor ("0,200").
 inline const QString kSetupFile = QStringLiteral("SETUP.TXT");
 
 // Reads the factor. A missing or unreadable file is replaced by one holding 0 and 200, the

@@ -1,0 +1,80 @@
+#include "core/ShellState.h"
+#include "core/run/ProcessLauncher.h"
+#include "core/run/RunProtocol.h"
+#include "programs/ContractWorkDir.h"
+#include "support/FakeUi.h"
+#include "ui/ConsoleWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace quindol {
+namespace {
+
+using testing::ContractWorkDir;
+using testing::FakeUi;
+
+// Acts on the console window once its output shows `prompt`, while the run waits.
+class WhenConsoleShows {
+public:
+    WhenConsoleShows(const QString& prompt, std::function<void(ConsoleWindow&)> act) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this, prompt, act] {
+            auto* console = qobject_cast<ConsoleWindow*>(QApplication::activeModalWidget());
+            if (!console || !console->output().contains(prompt)) return;
+            timer_.stop();
+            acted = true;
+            act(*console);
+        });
+        timer_.start();
+    }
+    bool acted = false;
+
+private:
+    QTimer timer_;
+};
+
+void typeLine(ConsoleWindow& console, const QString& line) {
+    auto* input = console.findChild<QLineEdit*>("ConsoleInput");
+    QTest::keyClicks(input, line);
+    QTest::keyClick(input, Qt::Key_Return);
+}
+
+TEST(ConsoleWindow, RunShowsOutputAndPassesTypedLines) {
+    FakeUi fake;
+    ContractWorkDir work;
+    ASSERT_TRUE(work.installed());
+    ConsoleLauncher launcher;
+    setProcessLauncher(&launcher);
+    WhenConsoleShows answer("press Enter", [](ConsoleWindow& c) { typeLine(c, "go on"); });
+
+    MiscShell("OKAY2");
+    setProcessLauncher(nullptr);
+
+    EXPECT_TRUE(answer.acted);
+    EXPECT_EQ(shell().ErrorFlag, 0);
+    EXPECT_TRUE(fake.boxes.isEmpty());
+    EXPECT_TRUE(work.read("OKAY.LST").contains("answer: go on"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the console has gone
+}
+
+TEST(ConsoleWindow, ClosingItEndsTheProgram) {
+    ConsoleWindow console;
+    WhenConsoleShows closer("waiting", [](ConsoleWindow& c) { c.close(); });
+    const bool started = console.run({"/bin/sh", {"-c", "echo waiting; sleep 60; echo finished"}}, QDir::tempPath());
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(closer.acted);
+    EXPECT_FALSE(console.output().contains("finished"));
+}
+
+TEST(ConsoleWindow, ProgramThatCannotStartReturnsAtOnce) {
+    ConsoleWindow console;
+    EXPECT_FALSE(console.run({"/nonexistent/program", {}}, QDir::tempPath()));
+}
+
+}  // namespace
+}  // namespace quindol
