@@ -46,6 +46,7 @@ TEST_F(EditMenuTest, CutAndCopyAreEnabledOnlyWithASelection) {
 TEST_F(EditMenuTest, CutMovesTheSelectionAcrossLinesToTheClipboard) {
     select(6, 13);  // "beta\nga"
     shell().TextChangedFlag = 0;
+    openEditMenu();
 
     action(QStringLiteral("MenuEditItem0")).trigger();
 
@@ -56,6 +57,7 @@ TEST_F(EditMenuTest, CutMovesTheSelectionAcrossLinesToTheClipboard) {
 
 TEST_F(EditMenuTest, CopyLeavesTheTextAndPasteReplacesTheSelection) {
     select(0, 5);
+    openEditMenu();
     action(QStringLiteral("MenuEditItem1")).trigger();
     EXPECT_EQ(clipboard().text(), QStringLiteral("alpha"));
     EXPECT_EQ(text().toPlainText(), QStringLiteral("alpha beta\ngamma"));

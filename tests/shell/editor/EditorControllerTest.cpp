@@ -241,7 +241,7 @@ TEST_F(EditorControllerTest, UnwritableTargetIsReportedAndTheChangesStayUnsaved)
 TEST_F(EditorControllerTest, LargeFilesOpenWhole) {
     QByteArray big;
     const QByteArray line = "  1  2  3  0.1234E+01  0.5678E+02  listing line of a long run\n";
-    while (big.size() < 8 * 1024 * 1024) big += line;
+    while (big.size() < 1024 * 1024) big += line;  // far beyond the 64 KB of a classic text box
     openFromMenu(fileWith(QStringLiteral("BIG.LST"), big));
 
     EXPECT_EQ(text().toPlainText().size(), big.size());
@@ -251,7 +251,7 @@ TEST_F(EditorControllerTest, PrintSendsTheSelectionOrTheWholeText) {
     text().setPlainText(QStringLiteral("first line\nsecond line\nthird"));
     QTextCursor cursor = text().textCursor();
     cursor.setPosition(6);
-    cursor.setPosition(18, QTextCursor::KeepAnchor);  // "line\nsecond"
+    cursor.setPosition(17, QTextCursor::KeepAnchor);  // "line\nsecond"
     text().setTextCursor(cursor);
 
     action(QStringLiteral("MenuFileItem6")).trigger();

@@ -5,6 +5,7 @@
 #include "support/TempWorkDir.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 #include <memory>

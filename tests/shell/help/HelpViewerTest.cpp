@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QPointer>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
