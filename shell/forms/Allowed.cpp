@@ -1,8 +1,7 @@
 #include "forms/Allowed.h"
 
-#include "forms/NumberText.h"
-
 #include <algorithm>
+#include <cmath>
 
 namespace quindol {
 
@@ -44,7 +43,8 @@ Allowed Allowed::rounded() const {
 }
 
 bool Allowed::contains(float value) const {
-    const float v = rounded_ ? static_cast<float>(roundHalfEven(value)) : value;
+    // Rounding to nearest in the default mode takes halves to the even neighbour.
+    const float v = rounded_ ? std::nearbyint(value) : value;
     switch (kind_) {
     case Kind::Anything: return true;
     case Kind::Between: return v >= low_ && v <= high_;

@@ -1,10 +1,11 @@
 #include "forms/EditGrid.h"
 
 #include "forms/GridCells.h"
-#include "forms/NumberText.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
+
+#include <cmath>
 
 namespace quindol {
 
@@ -35,7 +36,7 @@ void EditGridSetup(QTableWidget* grid, const QStringList& headers) {
     for (int col = 1; col < cols && col - 1 < headers.size(); ++col)
         setGridText(grid, 0, col, headers.at(col - 1));
     for (int row = 1; row < gridRows(grid); ++row) setGridText(grid, row, 0, QString::number(row));
-    const double width = roundHalfEven(double(gridWidthTwips(grid) - kScrollBarAllowance) / cols);
+    const double width = std::nearbyint(double(gridWidthTwips(grid) - kScrollBarAllowance) / cols);
     for (int col = 0; col < cols; ++col) setGridColWidthTwips(grid, col, static_cast<int>(width));
 }
 

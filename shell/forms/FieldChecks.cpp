@@ -4,7 +4,7 @@
 #include "core/UiServices.h"
 #include "forms/ApplicationTitle.h"
 #include "forms/FocusLeave.h"
-#include "forms/NumberText.h"
+#include "forms/FieldValue.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

@@ -1,6 +1,5 @@
 #include "forms/GridCells.h"
 
-#include "forms/NumberText.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -8,6 +7,8 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QTableWidget>
+
+#include <cmath>
 
 namespace quindol {
 
@@ -62,7 +63,7 @@ QTableWidgetItem* textItem(const QString& text) {
 
 }  // namespace
 
-int twipsToPixels(double twips) { return static_cast<int>(roundHalfEven(twips / kTwipsPerPixel)); }
+int twipsToPixels(double twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel)); }
 int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 void prepareGrid(QTableWidget* grid) {

@@ -5,7 +5,7 @@
 #include "forms/EditGrid.h"
 #include "forms/FocusLeave.h"
 #include "forms/GridCells.h"
-#include "forms/NumberText.h"
+#include "forms/FieldValue.h"
 #include "forms/SelectOnFocus.h"
 
 #include <QFocusEvent>

@@ -34,6 +34,8 @@ struct CellCheck {
 //   blank goes into the cell at once;
 // - leaving the editor writes its text into the cell and hides it.
 class GridEditor final : public QObject {
+    Q_OBJECT
+
 public:
     // Wires `grid` and `editor` (which becomes a borderless box inside the grid, hidden until
     // a cell is edited). The returned object belongs to the grid.

@@ -85,7 +85,7 @@ private:
         if (!line || textAllowed(filter_, QGuiApplication::clipboard()->text())) return false;
         QMenu* menu = line->createStandardContextMenu();
         for (QAction* action : menu->actions())
-            if (action->objectName() == u"edit-paste") action->setEnabled(false);
+            if (isPasteAction(action)) action->setEnabled(false);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
         return true;
@@ -96,6 +96,12 @@ private:
 };
 
 }  // namespace
+
+bool isPasteAction(const QAction* action) {
+    // Newer Qt names the entry; older ones are known by their (translated) label.
+    return action->objectName() == u"edit-paste" ||
+           action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
+}
 
 int typedKeyCode(const QKeyEvent* key) {
     const QString text = key->text();

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAction;
 class QKeyEvent;
 class QWidget;
 
@@ -20,6 +21,9 @@ void MiscKeyText(int& keyAscii);
 // The key code of a key press that types a character into a box; 0 for editing and navigation
 // keys (Backspace, Delete, Tab, Enter, arrows) and shortcuts, which the filters never see.
 int typedKeyCode(const QKeyEvent* key);
+
+// Whether `action` is the Paste entry of a text box's standard context menu.
+bool isPasteAction(const QAction* action);
 
 // Whether `filter` lets the key code through (no beep).
 bool keyAllowed(KeyFilter filter, int keyAscii);

@@ -1,6 +1,6 @@
 #include "forms/MiscDifference.h"
 
-#include "forms/NumberText.h"
+#include "core/listio/PlainNumber.h"
 
 #include <QLineEdit>
 
@@ -9,7 +9,7 @@ namespace quindol {
 QString MiscDifference(const QLineEdit* first, const QLineEdit* second) {
     const double from = first ? leadingNumber(first->text()) : 0.0;
     const double to = second ? leadingNumber(second->text()) : 0.0;
-    return numberText(to - from);
+    return plainNumber(to - from);
 }
 
 }  // namespace quindol

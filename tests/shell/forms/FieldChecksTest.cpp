@@ -61,6 +61,10 @@ TEST_F(LeavingAField, EachCheckedFieldResetsOnlyOutsideItsSet) {
         {"TextR", u"10.01"_s, u"Enter a value between 0.1 and 10.0"_s, u"2"_s},
         {"TextR", u"-"_s, u"Enter a value between 0.1 and 10.0"_s, u"2"_s},
     };
+    // Every box starts valid, so moving through them reports only the box under test.
+    const char* names[] = {"TextA", "TextB", "TextC", "TextAlpha", "TextBeta", "TextGamma", "TextITZ", "TextR"};
+    const QString valid[] = {u"1"_s, u"1"_s, u"1"_s, u"90"_s, u"90"_s, u"90"_s, u"20"_s, u"2"_s};
+    for (int i = 0; i < 8; ++i) form.box(names[i])->setText(valid[i]);
     for (const auto& c : cases) {
         fake.boxes.clear();
         QLineEdit* box = form.box(c.box);

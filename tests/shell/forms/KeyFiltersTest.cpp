@@ -5,13 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -132,8 +133,8 @@ TEST_F(Pasting, PasteWithAForbiddenCharacterIsRefusedWithOneBeep) {
     EXPECT_EQ(real->text(), u"7"_s);
     EXPECT_EQ(fake.beeps, 1);
 
-    paste(real, u"-12.5"_s);
-    EXPECT_EQ(real->text(), u"-12.5"_s);
+    paste(real, u"+1.25"_s);
+    EXPECT_EQ(real->text(), u"+1.25"_s);
     EXPECT_EQ(fake.beeps, 1);
 
     QLineEdit* title = form.box("TextTitle");
@@ -142,12 +143,23 @@ TEST_F(Pasting, PasteWithAForbiddenCharacterIsRefusedWithOneBeep) {
     EXPECT_EQ(fake.beeps, 2);
 }
 
-TEST_F(Pasting, ContextMenuOffersNoPasteOfForbiddenText) {
-    // The guard finds the standard menu's Paste entry by its object name.
-    std::unique_ptr<QMenu> menu(form.box("TextR")->createStandardContextMenu());
-    bool found = false;
-    for (QAction* action : menu->actions()) found = found || action->objectName() == u"edit-paste"_s;
-    EXPECT_TRUE(found);
+TEST_F(Pasting, ContextMenuOffersPasteOnlyOfAllowedText) {
+    QLineEdit* real = form.box("TextR");
+    real->setFocus();
+    const auto pasteEnabled = [&](const QString& clip) {
+        QApplication::clipboard()->setText(clip);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), real->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(real, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return std::optional<bool>();
+        std::optional<bool> enabled;
+        for (QAction* action : menu->actions())
+            if (isPasteAction(action)) enabled = action->isEnabled();
+        menu->close();
+        return enabled;
+    };
+    EXPECT_EQ(pasteEnabled(u"1e5"_s), std::optional<bool>(false));
+    EXPECT_EQ(pasteEnabled(u"15"_s), std::optional<bool>(true));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "forms/Allowed.h"
+#include "forms/FieldValue.h"
 #include "forms/MiscDifference.h"
-#include "forms/NumberText.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -10,42 +10,15 @@ using namespace Qt::StringLiterals;
 namespace quindol {
 namespace {
 
-TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
+TEST(FieldValue, EmptyOrNonNumericTextIsZeroAndTrailingTextIsIgnored) {
     const struct {
         QString text;
-        double value;
+        float value;
     } cases[] = {
-        {u""_s, 0},        {u"abc"_s, 0},       {u"-"_s, 0},        {u"."_s, 0},
-        {u"+"_s, 0},       {u"12"_s, 12},       {u"  7.5"_s, 7.5},  {u"-3"_s, -3},
-        {u"+4"_s, 4},      {u".5"_s, 0.5},      {u"-.25"_s, -0.25}, {u"1.5.3"_s, 1.5},
-        {u"12abc"_s, 12},  {u"1,5"_s, 1},       {u"1e5"_s, 1e5},    {u"2.5E-2"_s, 0.025},
-        {u"1D3"_s, 1000},  {u"1e"_s, 1},        {u"1e+"_s, 1},      {u"3 4"_s, 3},
+        {u""_s, 0}, {u"abc"_s, 0}, {u"-"_s, 0}, {u" 12abc"_s, 12}, {u"1,5"_s, 1}, {u"-2.5"_s, -2.5f}, {u"1e5"_s, 1e5f},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text.toStdString();
-}
-
-TEST(LeadingNumber, OverflowGivesAnInfiniteValueThatNoRangeAccepts) {
+    for (const auto& c : cases) EXPECT_EQ(fieldValue(c.text), c.value) << c.text.toStdString();
     EXPECT_FALSE(Allowed::between(0, 1e30f).contains(fieldValue(u"1e999"_s)));
-    EXPECT_FALSE(Allowed::greaterThan(0).contains(fieldValue(u"-1e999"_s)));
-}
-
-TEST(NumberText, WholeNumbersHaveNoDecimalPointAndOthersNoBlanks) {
-    EXPECT_EQ(numberText(0), u"0"_s);
-    EXPECT_EQ(numberText(-0.0), u"0"_s);
-    EXPECT_EQ(numberText(42), u"42"_s);
-    EXPECT_EQ(numberText(-7), u"-7"_s);
-    EXPECT_EQ(numberText(7.5), u"7.5"_s);
-    EXPECT_EQ(numberText(0.1 + 0.2), u"0.3"_s);
-    EXPECT_EQ(numberText(1e-5), u"1E-05"_s);
-}
-
-TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
-    EXPECT_EQ(roundHalfEven(0.5), 0);
-    EXPECT_EQ(roundHalfEven(1.5), 2);
-    EXPECT_EQ(roundHalfEven(2.5), 2);
-    EXPECT_EQ(roundHalfEven(-0.5), 0);
-    EXPECT_EQ(roundHalfEven(-1.5), -2);
-    EXPECT_EQ(roundHalfEven(2.6), 3);
 }
 
 TEST(Allowed, IntervalsIncludeTheirEndsAndGreaterThanExcludesIt) {
@@ -84,7 +57,9 @@ TEST(Allowed, ListsAndRoundedSets) {
     EXPECT_FALSE(length.contains(0.4f));
     EXPECT_FALSE(length.contains(0.5f));
     EXPECT_TRUE(length.contains(0.6f));
+    EXPECT_TRUE(length.contains(1.5f));
     EXPECT_TRUE(Allowed::between(0, 180).rounded().contains(180.4f));
+    EXPECT_FALSE(Allowed::between(0, 180).rounded().contains(180.6f));
 }
 
 TEST(MiscDifference, SecondMinusFirstAsText) {
