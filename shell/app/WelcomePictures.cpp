@@ -36,7 +36,7 @@ QPixmap poleFigurePicture(int size) {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(size / 2.0, size / 2.0);
-    const double outer = size * 0.45;
+    const double outer = size * 0.40;
 
     // Peaks of a rolling texture sit on the diagonals; contour levels nest around them.
     const QColor levels[] = {QColor(0, 0, 160), QColor(0, 128, 0), QColor(200, 120, 0), QColor(200, 0, 0)};
