@@ -39,7 +39,7 @@ void writeStatus(const fs::path& fixedDirectory, int value) {
 void printBanner(std::ostream& console) {
     const std::string indent(5, ' ');
     console << "\n\n"
-            << indent << "KESA 2.1  -  harmonic texture coefficients\n"
+            << indent << "KESA " << KESA_VERSION << "  -  harmonic texture coefficients\n"
             << indent << "Harmonic coefficients of the orientation distribution from individual orientations\n"
             << indent << std::string(50, '*') << '\n'
             << indent << "QUINDOL texture analysis suite\n"
