@@ -36,11 +36,17 @@ struct ListReader::Source {
 
 private:
     bool refill() {
-        if (!device || !device->isOpen()) return false;
-        buffer = device->read(64 * 1024);
+        if (exhausted || !device || !device->isOpen()) return false;
+        constexpr qsizetype Chunk = 16 * 1024;
+        buffer.resize(Chunk);
+        const qint64 got = device->read(buffer.data(), Chunk);
+        buffer.resize(got > 0 ? got : 0);
         position = 0;
-        return !buffer.isEmpty();
+        exhausted = got <= 0;  // end of file or a read error: no further attempts
+        return !exhausted;
     }
+
+    bool exhausted = false;
 };
 
 ListReader::ListReader() = default;
@@ -52,7 +58,7 @@ ListReader::ListReader(const QString& path) : source_(std::make_unique<Source>()
         error_ = QStringLiteral("File not found");
         return;
     }
-    if (!file->open(QIODevice::ReadOnly)) {
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {  // buffered here
         source_.reset();
         error_ = QStringLiteral("Permission denied");
         return;
