@@ -5,30 +5,10 @@
 
 namespace quindol {
 
-Allowed Allowed::between(float low, float high) {
-    Allowed allowed(Kind::Between);
-    allowed.low_ = low;
-    allowed.high_ = high;
-    return allowed;
-}
-
-Allowed Allowed::greaterThan(float low) {
-    Allowed allowed(Kind::GreaterThan);
-    allowed.low_ = low;
-    return allowed;
-}
-
-Allowed Allowed::atLeast(float low) {
-    Allowed allowed(Kind::AtLeast);
-    allowed.low_ = low;
-    return allowed;
-}
-
-Allowed Allowed::atMost(float high) {
-    Allowed allowed(Kind::AtMost);
-    allowed.high_ = high;
-    return allowed;
-}
+Allowed Allowed::between(float low, float high) { return Allowed(Kind::Between, low, high); }
+Allowed Allowed::greaterThan(float low) { return Allowed(Kind::GreaterThan, low); }
+Allowed Allowed::atLeast(float low) { return Allowed(Kind::AtLeast, low); }
+Allowed Allowed::atMost(float high) { return Allowed(Kind::AtMost, 0.0f, high); }
 
 Allowed Allowed::oneOf(std::initializer_list<float> values) {
     Allowed allowed(Kind::OneOf);

@@ -30,11 +30,11 @@ public:
 
 private:
     enum class Kind { Anything, Between, GreaterThan, AtLeast, AtMost, OneOf };
-    explicit Allowed(Kind kind) : kind_(kind) {}
+    explicit Allowed(Kind kind, float low = 0.0f, float high = 0.0f) : kind_(kind), low_(low), high_(high) {}
 
     Kind kind_;
-    float low_ = 0.0f;
-    float high_ = 0.0f;
+    float low_;
+    float high_;
     std::vector<float> values_;
     bool rounded_ = false;
 };

@@ -70,35 +70,28 @@ TEST(KeyFilterTable, PastedTextMustPassAsAWhole) {
 
 using TypedKeys = FormTest;
 
-TEST_F(TypedKeys, IntegerFieldDropsTheDecimalPointWithOneBeep) {
-    QLineEdit* box = form.box("TextITZ");
-    box->clear();
-    QTest::keyClicks(box, u"1.5"_s);
-    EXPECT_EQ(box->text(), u"15"_s);
-    EXPECT_EQ(fake.beeps, 1);
-}
-
-TEST_F(TypedKeys, RealFieldTakesANegativeNumberButNoExponent) {
-    QLineEdit* box = form.box("TextR");
-    box->clear();
-    QTest::keyClicks(box, u"-2.5"_s);
-    EXPECT_EQ(box->text(), u"-2.5"_s);
-    EXPECT_EQ(fake.beeps, 0);
-
-    box->clear();
-    QTest::keyClicks(box, u"1e5"_s);
-    EXPECT_EQ(box->text(), u"15"_s);
-    EXPECT_EQ(fake.beeps, 1);
-    QTest::keyClicks(box, u",E"_s);
-    EXPECT_EQ(box->text(), u"15"_s);
-    EXPECT_EQ(fake.beeps, 3);
-}
-
-TEST_F(TypedKeys, TitleRefusesQuotes) {
-    QLineEdit* box = form.box("TextTitle");
-    QTest::keyClicks(box, u"Cu \"rolled\" it's"_s);
-    EXPECT_EQ(box->text(), u"Cu rolled its"_s);
-    EXPECT_EQ(fake.beeps, 3);
+TEST_F(TypedKeys, EachFieldKeepsOnlyTheCharactersItsFilterLetThrough) {
+    const struct {
+        const char* box;
+        QString typed;
+        QString kept;
+        int beeps;
+    } cases[] = {
+        {"TextITZ", u"1.5"_s, u"15"_s, 1},
+        {"TextITZ", u"-12"_s, u"-12"_s, 0},
+        {"TextR", u"-2.5"_s, u"-2.5"_s, 0},
+        {"TextR", u"1e5"_s, u"15"_s, 1},
+        {"TextR", u"1,5E"_s, u"15"_s, 2},
+        {"TextTitle", u"Cu \"rolled\" it's"_s, u"Cu rolled its"_s, 3},
+    };
+    for (const auto& c : cases) {
+        fake.beeps = 0;
+        QLineEdit* box = form.box(c.box);
+        box->clear();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(box->text(), c.kept) << c.box << " " << c.typed.toStdString();
+        EXPECT_EQ(fake.beeps, c.beeps) << c.box << " " << c.typed.toStdString();
+    }
 }
 
 TEST_F(TypedKeys, EditingAndNavigationKeysPassWithoutBeeping) {
