@@ -130,10 +130,16 @@ bool ListReader::readToken(Token kind, QString& token, bool& quoted) {
     token.clear();
     quoted = false;
     if (!ok()) return fail(error());
-    // Blanks and line ends before a value are passed over.
+    // Blanks and line ends before a value are passed over, except that a text read at the
+    // start of an empty (or blank) line is that line's empty value: an empty path or title
+    // written on its own line reads back empty instead of taking the next line's value.
     for (;;) {
         const int c = peekChar();
         if (c == EndOfFile) return fail(QStringLiteral("Input past end of file"));
+        if (kind == Token::Text && isLineEnd(c) && !midLine_) {
+            passLineEnd();
+            return true;
+        }
         if (!isBlank(c) && !isLineEnd(c)) break;
         getChar();
     }

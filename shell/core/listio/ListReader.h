@@ -17,10 +17,12 @@ namespace quindol {
 // Values: blanks, commas and line ends separate them; reading goes on at the next line when a
 // line runs out. A text value ends at a comma or a line end unless it stands between double
 // quotes (what follows the closing quote up to the next comma or line end is dropped); the
-// leading and trailing blanks of an unquoted text are dropped. Two commas with nothing between give an
-// empty value (0 for a number). After a value the reader passes over the blanks that follow and
-// over one comma or one line end, so a line read that follows the last value of a line reads
-// the next line, and one that follows a value in the middle of a line reads the rest of it.
+// leading and trailing blanks of an unquoted text are dropped. Two commas with nothing
+// between give an empty value (0 for a number), and so does an empty line where a text value
+// is read at the start of a line (number reads pass over empty lines). After a value the
+// reader passes over the blanks that follow and over one comma or one line end, so a line
+// read that follows the last value of a line reads the next line, and one that follows a
+// value in the middle of a line reads the rest of it.
 //
 // Failure is sticky: a missing file, the end of the file, a value that is not a number where a
 // number is wanted, a number outside its type's range, or a line longer than MaxLineLength makes

@@ -87,6 +87,27 @@ TEST(ConfigWriter, ReaderIsTheMirrorOfTheWriter) {
     EXPECT_EQ(read.ThetaMax[1], 80.5f);
 }
 
+TEST(ConfigWriter, EmptyTextsReadBackEmpty) {
+    testing::TempWorkDir dir;
+    DatasetRecord written = sampleRecord();
+    written.Title = QString();
+    written.DataFile.clear();
+    written.TensorTitle.clear();
+    {
+        ConfigWriter writer(dir.file(QStringLiteral("X.CFG")));
+        exampleLayout(writer, written);
+        ASSERT_TRUE(writer.close());
+    }
+    DatasetRecord read;
+    ListReader reader(dir.file(QStringLiteral("X.CFG")));
+    ASSERT_TRUE(exampleLayout(reader, read)) << reader.error().toStdString();
+    EXPECT_TRUE(read.Title.isBlank());
+    EXPECT_TRUE(read.DataFile.isEmpty());
+    EXPECT_EQ(read.CrystalSymmetry, 7);
+    EXPECT_TRUE(read.TensorTitle.isEmpty());
+    EXPECT_EQ(read.ThetaMin[2], 5.0f);
+}
+
 TEST(ConfigWriter, FailsOnAnUnwritablePath) {
     testing::TempWorkDir dir;
     ConfigWriter writer(dir.file(QStringLiteral("missing/dir/X.CFG")));

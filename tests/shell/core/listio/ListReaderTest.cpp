@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"NumberForms", "+1.5 -.25 1.5E-3 2D2 7.", {1.5, -0.25, 0.0015, 200.0, 7.0}},
         ValueCase{"SingleReals", "0.1 90 -1e-3", {0.1f, 90.0f, -0.001f}},
         ValueCase{"LineEndAfterCommaIsNoEmptyValue", "1,\n2", {i16(1), i16(2)}},
+        ValueCase{"EmptyLineIsAnEmptyTextButNoNumber", "title\n\n  \n/path\n\n7",
+                  {S("title"), S(""), S(""), S("/path"), i16(7)}},
         ValueCase{"TabsAreBlanks", "1\t2\tword\t\n", {i16(1), i16(2), S("word")}},
         ValueCase{"Int32Range", "500000 -2147483648", {std::int32_t(500000), std::int32_t(-2147483647 - 1)}}),
     [](const auto& info) { return std::string(info.param.name); });

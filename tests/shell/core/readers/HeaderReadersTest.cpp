@@ -208,8 +208,8 @@ TEST_F(HeaderReaders, FibreFileSkipsTwoLinesAndCountsFibres) {
     EXPECT_EQ(shell().ErrorFlag, -1);
 }
 
-QByteArray tensorSet(const char* title, int kind) {
-    QByteArray out = QByteArray(title).leftJustified(75, ' ') + "\nElastic stiffness\n" + QByteArray::number(kind) + "\n";
+QByteArray tensorSet(const char* title, int kind, const char* tensorTitle = "Elastic stiffness") {
+    QByteArray out = QByteArray(title).leftJustified(75, ' ') + "\n" + tensorTitle + "\n" + QByteArray::number(kind) + "\n";
     const int size = kind == 4 ? 6 : 3;
     for (int r = 1; r <= size; ++r) {
         for (int c = 1; c <= size; ++c) out += QByteArray::number(10 * r + c).rightJustified(3, '0') + ".000 ";
@@ -236,6 +236,13 @@ TEST_F(HeaderReaders, TensorFileMode1) {
     EXPECT_EQ(record.TensorKind, 2);
     EXPECT_EQ(record.Tensor[3][2], 32.0f);
     EXPECT_EQ(record.Tensor[4][4], -7.0f);  // outside the 3 x 3 part: untouched
+
+    // A tensor written without a second title still reads.
+    record.DataFile2 = put(QStringLiteral("D.TEa"), tensorSet("Untitled", 2, ""));
+    ReadTensorFile(record, 1);
+    ASSERT_EQ(shell().ErrorFlag, 0);
+    EXPECT_TRUE(record.TensorTitle2.isEmpty());
+    EXPECT_EQ(record.Tensor[1][3], 13.0f);
 
     record.DataFile2 = put(QStringLiteral("C.TEa"), tensorSet("Cut", 4).left(120));
     ReadTensorFile(record, 1);
