@@ -14,6 +14,19 @@ namespace quindol {
 //   Quoted{text}                             a variable-length text between double quotes / a text value
 //   Dropped{"1"}                             written as given / read as a text value and dropped
 //   WholeLine{text}                          the text as its own line / a whole line read as text
+//
+// A workbench writes its layout once, as a template over the two:
+//
+//   template <class Io> void layout(Io& io, DatasetRecord& r) {
+//       io.headerLine();                                  // "0 200" / skipped
+//       io.line(r.Title);                                 // quoted, all 75 characters
+//       io.line(r.DataFile);                              // path, no quotes
+//       io.line(r.CrystalSymmetry, Dropped{"1"});         // "7 1" / 7, second value dropped
+//       io.line(r.NumPoleFigures);
+//       for (int i = 1; i <= r.NumPoleFigures; ++i) io.line(r.H[i], r.K[i], r.L[i]);
+//   }
+//
+// and calls it with a ConfigWriter to write and with a ListReader to read (then tests ok()).
 
 template <class T>
 struct Quoted {
