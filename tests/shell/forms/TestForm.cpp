@@ -1,14 +1,6 @@
 #include "TestForm.h"
 
-#include "forms/EditGrid.h"
-#include "forms/FieldChecks.h"
-#include "forms/FileChoosers.h"
-#include "forms/GridCells.h"
-#include "forms/GridEditor.h"
-#include "forms/LatticeFields.h"
-#include "forms/NotationSwitch.h"
-#include "forms/OptionLists.h"
-#include "forms/SelectOnFocus.h"
+#include "forms/FormKit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
