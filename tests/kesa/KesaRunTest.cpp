@@ -46,9 +46,19 @@ TEST(KesaRun, OneOrientationWithoutSymmetryGivesIndices35) {
     dir.configure(setup);
     const RunDirectory::Outcome outcome = dir.run();
     EXPECT_EQ(dir.workFile("GOLD2.HCC"), golden("GOLD2.HCC"));
-    EXPECT_EQ(dir.workFile("GOLD2.HCU"), golden("GOLD2.HCU"));
     EXPECT_EQ(lines(dir.workFile("GOLD2.HCC"))[4], "     0.000    35.000     1.000    2");
-    EXPECT_EQ(lines(dir.workFile("GOLD2.HCU"))[4], "     0.000    35.000     1.000    2");
+    // A is (2l + 1) times the unit matrix; its zeros come out as rounding noise, so they are
+    // compared by value
+    const std::vector<std::string> hcu = lines(dir.workFile("GOLD2.HCU"));
+    ASSERT_EQ(hcu.size(), 5u + 9u + 25u);
+    EXPECT_EQ(hcu[2], "    1    1");
+    EXPECT_EQ(hcu[4], "     0.000    35.000     1.000    2");
+    for (std::size_t i = 5; i < hcu.size(); ++i) {
+        ASSERT_EQ(hcu[i].size(), 25u);
+        const int l = std::stoi(hcu[i].substr(0, 3));
+        const bool diagonal = hcu[i].substr(3, 3) == hcu[i].substr(6, 3);
+        EXPECT_NEAR(std::stod(hcu[i].substr(9)), diagonal ? 2 * l + 1 : 0.0, 1e-12) << hcu[i];
+    }
 
     const std::string afterBanner = outcome.console.substr(outcome.console.find("     SAMPLE"));
     EXPECT_EQ(afterBanner,
