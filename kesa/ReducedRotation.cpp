@@ -9,6 +9,11 @@ namespace {
 // from directly; the column is then run on a scaled copy instead (see scaledColumn).
 constexpr double kSmallestStartExponent = -175.0;
 
+// Below this angle the matrix is the identity to far better than floating-point accuracy
+// (its other entries are of order l theta), while single recurrence steps, which grow by up
+// to l / sin(theta), could overflow.
+constexpr double kSmallestAngle = 1e-100;
+
 struct Angle {
     double cosTheta;
     double sinTheta;
@@ -53,7 +58,7 @@ void scaledColumn(int l, int m, double exponent, double sign, const Angle& a, co
 void reducedRotationMatrix(int l, double theta, const FactorialTables& t, Matrix& d) {
     d.resize(l + 1, l + 1);
     const double pi = std::acos(-1.0);
-    if (theta <= 0.0) {
+    if (theta < kSmallestAngle) {
         for (int m = 0; m <= l; ++m) d(m, m) = 1.0;
         return;
     }

@@ -45,6 +45,12 @@ TEST(KesaReducedRotation, LimitsOutsideTheOpenInterval) {
     reducedRotationMatrix(5, 0.0, tables, d);
     for (int i = 0; i <= 5; ++i)
         for (int j = 0; j <= 5; ++j) EXPECT_EQ(d(i, j), i == j ? 1.0 : 0.0);
+    // far below any angle that matters, the steps of the recurrence would overflow
+    for (double tiny : {1e-150, 1e-300, 5e-324}) {
+        reducedRotationMatrix(47, tiny, tables, d);
+        for (int i = 0; i <= 47; ++i)
+            for (int j = 0; j <= 47; ++j) ASSERT_EQ(d(i, j), i == j ? 1.0 : 0.0) << tiny;
+    }
     reducedRotationMatrix(5, std::acos(-1.0), tables, d);
     for (int i = 0; i <= 5; ++i)
         for (int j = 0; j <= 5; ++j) EXPECT_EQ(d(i, j), i == 0 && j == 0 ? -1.0 : 0.0);
