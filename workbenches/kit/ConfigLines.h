@@ -74,6 +74,7 @@ private:
     std::unique_ptr<ConfigWriter> writer_;
     ListReader reader_;
     QString error_;
+    bool finished_ = false;
 };
 
 // A workbench's description of its configuration file.

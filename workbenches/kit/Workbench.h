@@ -35,6 +35,7 @@
 // "<array>_<index>" (kit::arrayName). Tests replace the modal display (kit/ModalDisplay.h)
 // so they can drive the real form, and answer its boxes through the fake UI service.
 
+#include "core/UiServices.h"
 #include "core/record/DatasetRecord.h"
 #include "kit/ConfigLines.h"
 #include "kit/FormParts.h"
@@ -48,6 +49,12 @@
 #include <functional>
 
 namespace quindol::kit {
+
+// A procedure's error trap: an exception escaping `body` (an unexpected error) shows its
+// description in a box titled `procedure` (after a beep when asked) and sets ErrorFlag -1.
+enum class TrapBeep { No, Yes };
+void trapErrors(const QString& procedure, const std::function<void()>& body,
+                MsgIcon icon = MsgIcon::Critical, TrapBeep beep = TrapBeep::No);
 
 // One result file of a program: its extension and its line in the report, which begins with
 // the extension ("YOD has binary ODF").

@@ -34,6 +34,10 @@ public:
     void unload();
     bool isUnloaded() const { return unloaded_; }
 
+    // Shows the form again after it was hidden to make room for one of its dialogs, now not
+    // modally (its modal display ended when it was hidden).
+    void showModeless();
+
     // A control of the form by its name ("TextTitle", "Check1_3"); nullptr when missing.
     template <class T>
     T* control(const QString& name) const {

@@ -1,0 +1,56 @@
+#include "kit/WorkbenchForm.h"
+
+#include "app/HelpContext.h"
+#include "app/MiscCenterForm.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLayout>
+
+namespace quindol::kit {
+
+WorkbenchForm::WorkbenchForm(const Look& look, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(look.objectName);
+    setWindowTitle(look.caption);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSizeF(look.pointSize);
+    font.setBold(look.bold);
+    setFont(font);
+    if (look.helpContext > 0) setHelpContext(*this, look.helpContext);
+}
+
+void WorkbenchForm::finishLoad() {
+    if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    MiscCenterForm(*this);
+}
+
+void WorkbenchForm::setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+
+void WorkbenchForm::reject() {
+    if (cancelButton_ && cancelButton_->isEnabled()) {
+        cancelButton_->click();
+        return;
+    }
+    unload();
+}
+
+void WorkbenchForm::showModeless() {
+    if (unloaded_) return;
+    setWindowModality(Qt::NonModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void WorkbenchForm::unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    hide();  // ends a modal display
+    deleteLater();
+}
+
+}  // namespace quindol::kit

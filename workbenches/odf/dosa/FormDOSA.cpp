@@ -1,0 +1,240 @@
+#include "odf/dosa/FormDOSA.h"
+
+#include "core/ShellState.h"
+#include "core/UiServices.h"
+#include "forms/FieldChecks.h"
+#include "forms/FileChoosers.h"
+#include "forms/KeyFilters.h"
+#include "forms/SelectOnFocus.h"
+#include "kit/FormParts.h"
+#include "odf/dosa/ModuleDOSA.h"
+#include "odf/overlaps/ModuleOVERLAPS.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace quindol {
+
+namespace {
+
+constexpr int kHelpContext = 36;
+constexpr int kHelpButtonContext = 35;
+
+// The three columns of the selection: rows 1 to 21, 22 to 36 and 37 to 42.
+struct RowColumn {
+    int first;
+    int last;
+};
+constexpr RowColumn kRowColumns[] = {{0, 20}, {21, 35}, {36, 41}};
+
+// Leave checks and key filters of the form's boxes.
+QList<FieldCheck> dosaFieldChecks() {
+    const QString zeroOrOne = u"Enter either 0 or 1"_s;
+    const QString tenth = u"Enter a value between 0.1 and 10.0"_s;
+    QList<FieldCheck> checks = latticeFieldChecks(KeyFilter::Real);
+    checks << FieldCheck{u"TextTitle"_s, KeyFilter::Text}
+           << FieldCheck{u"TextITZ"_s, KeyFilter::Integer, Allowed::between(1, 50),
+                         u"Enter a value between 1 and 50"_s, u"20"_s}
+           << FieldCheck{u"TextABPRO"_s, KeyFilter::None, Allowed::between(0.5f, 50),
+                         u"Enter a value between 0.5 and 50.0"_s, u"1"_s}
+           << FieldCheck{u"TextVITPRO"_s, KeyFilter::Real, Allowed::between(0.1f, 1),
+                         u"Enter a value between 0.1 and 1.0"_s, u"0.3"_s}
+           << FieldCheck{u"TextPEPS"_s, KeyFilter::Real, Allowed::between(0.01f, 1),
+                         u"Enter a value between 0.01 and 1.0"_s, u"0.05"_s}
+           << FieldCheck{u"TextIZICK"_s, KeyFilter::Integer, Allowed::oneOf({0, 1}), zeroOrOne, u"1"_s}
+           << FieldCheck{u"TextIRP"_s, KeyFilter::Integer, Allowed::oneOf({0, 1}), zeroOrOne, u"0"_s}
+           << FieldCheck{u"TextR"_s, KeyFilter::Real, Allowed::between(0.1f, 10), tenth, u"2"_s}
+           << FieldCheck{u"TextRFAK"_s, KeyFilter::Real, Allowed::between(0.1f, 10), tenth, u"1.1"_s}
+           << FieldCheck{u"TextIANFSU"_s, KeyFilter::Integer, Allowed::oneOf({0, 1}), zeroOrOne, u"1"_s}
+           << FieldCheck{u"TextRFANF"_s, KeyFilter::Real, Allowed::between(0.1f, 10), tenth, u"2"_s};
+    return checks;
+}
+
+int charWidth(const QWidget* widget, int chars) {
+    return widget->fontMetrics().horizontalAdvance(QString(chars, u'0')) + 12;
+}
+
+}  // namespace
+
+FormDOSA::FormDOSA()
+    : kit::WorkbenchForm({.objectName = u"FormDOSA"_s,
+                          .caption = u"DOSA: Calculation of ODF from Pole Figures"_s,
+                          .helpContext = kHelpContext}) {
+    QGroupBox* fileFrame = kit::dataFileFrame(
+        this, {.caption = u"Pole Figure Input File "_s, .fileCaption = u"File [.XPE]"_s});
+    QGroupBox* symmetry = kit::symmetryFrame(this, {.sampleLabel = u"Label11"_s,
+                                                    .sampleCaption = u"No sample symmetry assumed"_s});
+    QGroupBox* lattice = kit::latticeFrame(this, u"Frame6"_s);
+    QGroupBox* iteration = buildIterationFrame();
+    QGroupBox* selection = buildSelectionFrame();
+
+    CommandRun = kit::button(this, u"CommandRun"_s, u"Run"_s);
+    CommandRun->setDefault(true);
+    CommandHelp = kit::button(this, u"CommandHelp"_s, u"Help"_s);
+    CommandCancel = kit::button(this, u"CommandCancel"_s, u"Close"_s);
+    setCancelButton(CommandCancel);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(symmetry);
+    left->addWidget(lattice);
+    left->addWidget(iteration);
+    left->addStretch(1);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left);
+    middle->addWidget(selection, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* push : {CommandRun, CommandHelp, CommandCancel}) {
+        push->setMinimumWidth(charWidth(push, 8));
+        buttons->addWidget(push);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fileFrame);
+    layout->addLayout(middle);
+    layout->addLayout(buttons);
+
+    TextTitle = control<QLineEdit>(u"TextTitle"_s);
+    TextDataFile = control<QLineEdit>(u"TextDataFile"_s);
+    CommandChangeFile = control<QPushButton>(u"CommandChangeFile"_s);
+    ComboCrystalSymmetry = control<QComboBox>(u"ComboCrystalSymmetry"_s);
+    OptionInternational = control<QRadioButton>(u"OptionInternational"_s);
+    OptionSchoenflies = control<QRadioButton>(u"OptionSchoenflies"_s);
+    TextA = control<QLineEdit>(u"TextA"_s);
+    TextB = control<QLineEdit>(u"TextB"_s);
+    TextC = control<QLineEdit>(u"TextC"_s);
+    TextAlpha = control<QLineEdit>(u"TextAlpha"_s);
+    TextBeta = control<QLineEdit>(u"TextBeta"_s);
+    TextGamma = control<QLineEdit>(u"TextGamma"_s);
+    TextTitle->setMinimumWidth(TextTitle->fontMetrics().horizontalAdvance(QString(75, u'x')));
+
+    kit::wireSymmetryAndLattice(this, KeepSelection::Yes);
+    installFieldChecks(this, dosaFieldChecks());
+    for (int j = 0; j < MaxPoleFigures; ++j) {
+        installKeyFilter(Textthetamin[j], KeyFilter::Integer);
+        installKeyFilter(Textthetamax[j], KeyFilter::Integer);
+    }
+    installSelectOnFocusEverywhere(this);
+    wireEvents();
+    finishLoad();
+}
+
+QGroupBox* FormDOSA::buildIterationFrame() {
+    QGroupBox* group = kit::frame(this, u"Frame2"_s, u"Iteration Parameters"_s);
+    auto* layout = new QGridLayout(group);
+    struct Field {
+        QLineEdit*& box;
+        const char16_t* name;
+        const char16_t* caption;
+    };
+    const Field fields[] = {
+        {TextITZ, u"TextITZ", u"Iteration steps"},      {TextABPRO, u"TextABPRO", u"Minimum RP"},
+        {TextVITPRO, u"TextVITPRO", u"Convergence"},    {TextPEPS, u"TextPEPS", u"RP0 level (mrd)"},
+        {TextIRP, u"TextIRP", u"RP(0) or RP1(1)"},      {TextR, u"TextR", u"Iteration Expon."},
+        {TextIANFSU, u"TextIANFSU", u"Opt. Start (1)"}, {TextRFANF, u"TextRFANF", u"RP Start"},
+        {TextIZICK, u"TextIZICK", u"Zig-Zag Regime"},   {TextRFAK, u"TextRFAK", u"R-Fact. Zig-Zag"},
+    };
+    int row = 0;
+    for (const Field& field : fields) {
+        field.box = kit::labelledBox(group, layout, row++, 0, QString(), QString::fromUtf16(field.caption),
+                                     QString::fromUtf16(field.name));
+        field.box->setMaximumWidth(charWidth(field.box, 8));
+    }
+    return group;
+}
+
+QGroupBox* FormDOSA::buildSelectionFrame() {
+    QGroupBox* group = kit::frame(this, u"Frame3"_s, u"HKL Selection (Underline = Overlaps)"_s);
+    auto* layout = new QVBoxLayout(group);
+
+    auto* count = new QHBoxLayout;
+    QLabel* countLabel = kit::label(group, u"LblSelectedPoleFigures"_s, u"Number of pole figures used:"_s);
+    TextSelectedPoleFigures = kit::textBox(group, u"TextSelectedPoleFigures"_s);
+    TextSelectedPoleFigures->setReadOnly(true);  // a count the check boxes keep
+    TextSelectedPoleFigures->setMaximumWidth(charWidth(TextSelectedPoleFigures, 4));
+    countLabel->setBuddy(TextSelectedPoleFigures);
+    count->addWidget(countLabel);
+    count->addWidget(TextSelectedPoleFigures);
+    count->addStretch(1);
+    layout->addLayout(count);
+
+    auto* columns = new QHBoxLayout;
+    for (const RowColumn& rows : kRowColumns) {
+        auto* grid = new QGridLayout;
+        grid->setVerticalSpacing(2);
+        grid->addWidget(new QLabel(u"min"_s, group), 0, 1, Qt::AlignHCenter);
+        grid->addWidget(new QLabel(u"max"_s, group), 0, 2, Qt::AlignHCenter);
+        for (int j = rows.first; j <= rows.last; ++j) {
+            const int row = j - rows.first + 1;
+            Check1[j] = kit::checkBox(group, kit::arrayName(u"Check1"_s, j));
+            Check1[j]->setMinimumWidth(charWidth(Check1[j], 6) + 8);
+            Textthetamin[j] = kit::textBox(group, kit::arrayName(u"Textthetamin"_s, j));
+            Textthetamax[j] = kit::textBox(group, kit::arrayName(u"Textthetamax"_s, j));
+            for (QLineEdit* box : {Textthetamin[j], Textthetamax[j]}) box->setFixedWidth(charWidth(box, 3));
+            grid->addWidget(Check1[j], row, 0);
+            grid->addWidget(Textthetamin[j], row, 1);
+            grid->addWidget(Textthetamax[j], row, 2);
+        }
+        grid->setRowStretch(grid->rowCount(), 1);
+        auto* column = new QVBoxLayout;
+        column->addLayout(grid);
+        column->addStretch(1);
+        columns->addLayout(column);
+    }
+    layout->addLayout(columns, 1);
+
+    CommandOverlaps = kit::button(group, u"CommandOverlaps"_s, u"Overlaps"_s);
+    CommandOverlaps->setMinimumWidth(charWidth(CommandOverlaps, 8));
+    auto* overlapsRow = new QHBoxLayout;
+    overlapsRow->addStretch(1);
+    overlapsRow->addWidget(CommandOverlaps);
+    layout->addLayout(overlapsRow);
+    return group;
+}
+
+void FormDOSA::setOverlapped(int j, bool overlapped) {
+    QFont font = Check1.at(j)->font();
+    font.setUnderline(overlapped);
+    Check1.at(j)->setFont(font);
+}
+
+bool FormDOSA::isOverlapped(int j) const { return Check1.at(j)->font().underline(); }
+
+void FormDOSA::wireEvents() {
+    for (QCheckBox* check : Check1) {
+        connect(check, &QCheckBox::toggled, this, [this](bool checked) {
+            const int used = TextSelectedPoleFigures->text().toInt() + (checked ? 1 : -1);
+            TextSelectedPoleFigures->setText(QString::number(used));
+        });
+    }
+    connect(CommandChangeFile, &QPushButton::clicked, this, [this] {
+        MiscChangeFile(u"X??"_s, u"*.x??"_s, TextDataFile);
+        if (shell().ErrorFlag == 0) DOSARefresh(TextDataFile->text(), true);
+    });
+    connect(CommandOverlaps, &QPushButton::clicked, this, [this] { onOverlaps(); });
+    connect(CommandRun, &QPushButton::clicked, this, [] {
+        ui().setBusyPointer(true);
+        DOSARun();
+        ui().setBusyPointer(false);
+    });
+    connect(CommandHelp, &QPushButton::clicked, this, [] { ui().showHelp(kHelpButtonContext); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+void FormDOSA::onOverlaps() {
+    if (!DOSACheck()) return;
+    hide();  // ends the modal display: DOSALoad returns while the dialog is open
+    OVERLAPSShow();
+    if (shell().ErrorFlag == 0) showModeless();
+}
+
+}  // namespace quindol

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/record/DatasetRecord.h"
+#include "kit/WorkbenchForm.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quindol {
+
+// "DOSA: Calculation of ODF from Pole Figures": the data file, crystal symmetry, lattice,
+// iteration parameters and the selection of up to 42 pole figures with their polar ranges.
+// Row j (0 to 41) of the selection is Check1_j, Textthetamin_j and Textthetamax_j.
+class FormDOSA final : public kit::WorkbenchForm {
+    Q_OBJECT
+public:
+    FormDOSA();
+
+    QLineEdit* TextTitle;
+    QLineEdit* TextDataFile;
+    QPushButton* CommandChangeFile;
+    QComboBox* ComboCrystalSymmetry;
+    QRadioButton* OptionInternational;
+    QRadioButton* OptionSchoenflies;
+    QLineEdit* TextA;
+    QLineEdit* TextB;
+    QLineEdit* TextC;
+    QLineEdit* TextAlpha;
+    QLineEdit* TextBeta;
+    QLineEdit* TextGamma;
+    QLineEdit* TextITZ;
+    QLineEdit* TextABPRO;
+    QLineEdit* TextVITPRO;
+    QLineEdit* TextPEPS;
+    QLineEdit* TextIRP;
+    QLineEdit* TextR;
+    QLineEdit* TextIANFSU;
+    QLineEdit* TextRFANF;
+    QLineEdit* TextIZICK;
+    QLineEdit* TextRFAK;
+    QLineEdit* TextSelectedPoleFigures;
+    std::array<QCheckBox*, MaxPoleFigures> Check1{};
+    std::array<QLineEdit*, MaxPoleFigures> Textthetamin{};
+    std::array<QLineEdit*, MaxPoleFigures> Textthetamax{};
+    QPushButton* CommandOverlaps;
+    QPushButton* CommandRun;
+    QPushButton* CommandHelp;
+    QPushButton* CommandCancel;
+
+    // Marks row j as having overlaps (its caption underlined) or not.
+    void setOverlapped(int j, bool overlapped);
+    bool isOverlapped(int j) const;
+
+private:
+    QGroupBox* buildIterationFrame();
+    QGroupBox* buildSelectionFrame();
+    void wireEvents();
+    void onOverlaps();
+};
+
+}  // namespace quindol
