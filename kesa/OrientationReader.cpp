@@ -75,7 +75,7 @@ OrientationReadResult readOrientations(LineReader& lines, const OrientationSelec
                               && v.weight1 >= s.minimumWeights[0] && v.weight2 >= s.minimumWeights[1];
         if (selected) {
             EulerAngles e = toProgramConvention(s.conversionCode, v.angles[0], v.angles[1], v.angles[2]);
-            // these files give trigonal and hexagonal orientations in a setting turned by 30 degrees
+            // this layout sets trigonal and hexagonal crystals up turned by 30 degrees about c
             if (s.fileFormat == 2 && (s.crystalSymmetryCode == 9 || s.crystalSymmetryCode == 11)) e.gamma -= 30.0;
             result.orientations.push_back({e.alpha * toRadians, e.beta * toRadians, e.gamma * toRadians, v.weight1});
             result.weightSum += v.weight1;
