@@ -1,8 +1,8 @@
 #pragma once
 
 // Small rotation toolkit for the demo generator: 3 x 3 matrices, Bunge Euler angles, the
-// cubic and orthorhombic symmetry groups, and a deterministic random source (same numbers on
-// every platform, so the committed demo files can be made again byte for byte).
+// cubic and orthorhombic symmetry groups, and a deterministic random source (its own fixed
+// sequence, so the committed demo files can be made again).
 
 #include <array>
 #include <cmath>
