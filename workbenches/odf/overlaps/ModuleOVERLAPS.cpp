@@ -64,6 +64,9 @@ void OVERLAPSShow() {
         }
         dialog.ComboHKL->setCurrentIndex(0);
         kit::showModal(dialog);
+        // The dialog's own refusals were answered inside it; showing it succeeded, so the
+        // caller brings FormDOSA back even after an OK that was refused and then cancelled.
+        shell().ErrorFlag = 0;
     }, MsgIcon::Critical, kit::TrapBeep::Yes);
 }
 
