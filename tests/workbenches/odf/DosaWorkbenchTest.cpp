@@ -2,11 +2,16 @@
 // the rows of the pole-figure selection, Change File, the checks of Save.
 #include "DosaFixture.h"
 
+#include "app/FormQUINDOL.h"
 #include "app/HelpContext.h"
+#include "app/WorkbenchCatalog.h"
 #include "forms/FileChoosers.h"
+#include "registry.h"
 #include "shell/core/readers/PoleFigureText.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -26,6 +31,19 @@ QByteArray demoCfg(const QString& dataFile, const QByteArray& symmetry = "7",
     return "0 200\n\"Saved title\"\n" + dataFile.toUtf8() + "\n" + symmetry + " 1\n" +
            "1 1 1 90 90 90\n30 2 0.25 0.1 0 1 3 1.5 0 4\n" + poleFigures +
            "\n1 1 1 1 10 80\n2 0 0 -1 0 90\n2 2 0 2 5 85\n2 2 0 0.6\n3 1 1 0.4\n";
+}
+
+TEST_F(DosaWorkbench, ProcessMenuEntryOpensTheWorkbench) {
+    FormQUINDOL window;
+    registerAllWorkbenches();
+    QMenu& process = *window.topMenu(u"MenuProcess"_s);
+    emit process.aboutToShow();
+    auto* entry = process.findChild<QAction*>(u"MenuProcessDOSA"_s);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    EXPECT_EQ(display.shown, QStringList{u"FormDOSA"_s});
+    unregisterWorkbench(u"DOSA"_s);
 }
 
 TEST_F(DosaWorkbench, FirstLoadFallsBackToTheDemonstrationFile) {

@@ -168,9 +168,11 @@ QGroupBox* FormDOSA::buildSelectionFrame() {
     layout->addLayout(count);
 
     auto* columns = new QHBoxLayout;
+    columns->setSpacing(charWidth(group, 2));  // keeps a row's max box clear of the next column
     for (const RowColumn& rows : kRowColumns) {
         auto* grid = new QGridLayout;
         grid->setVerticalSpacing(2);
+        grid->setHorizontalSpacing(6);
         grid->addWidget(new QLabel(u"min"_s, group), 0, 1, Qt::AlignHCenter);
         grid->addWidget(new QLabel(u"max"_s, group), 0, 2, Qt::AlignHCenter);
         for (int j = rows.first; j <= rows.last; ++j) {
