@@ -24,37 +24,42 @@ DegreeFunctions prepareDegree(int l, int crystalGroup, int sampleGroup, const Fa
     return degree;
 }
 
-const Matrix& FunctionMatrix::evaluate(const DegreeFunctions& degree, const Orientation& o) {
+const Matrix& combineSides(const DegreeFunctions& degree, const Matrix& basisValues, Matrix& crystalCombined,
+                           Matrix& result) {
     const SideFunctions& crystal = degree.crystal;
     const SideFunctions& sample = degree.sample;
-    values_.evaluate(degree.l, crystal.basis, sample.basis, o.alpha, o.beta, o.gamma, basisValues_);
 
     // Crystal combinations first: W(r, j) = sum_i a(r, i) V(i, j).
-    const Matrix* rows = &basisValues_;
+    const Matrix* rows = &basisValues;
     if (crystal.combined()) {
         const Matrix& a = crystal.combinations;
-        crystalCombined_.resize(a.rows(), basisValues_.cols());
+        crystalCombined.resize(a.rows(), basisValues.cols());
         for (int r = 0; r < a.rows(); ++r)
             for (int i = 0; i < a.cols(); ++i) {
                 const double coefficient = a(r, i);
                 if (coefficient == 0.0) continue;
-                for (int j = 0; j < basisValues_.cols(); ++j) crystalCombined_(r, j) += coefficient * basisValues_(i, j);
+                for (int j = 0; j < basisValues.cols(); ++j) crystalCombined(r, j) += coefficient * basisValues(i, j);
             }
-        rows = &crystalCombined_;
+        rows = &crystalCombined;
     }
     if (!sample.combined()) return *rows;
 
     // Then the sample combinations: T(r, s) = sum_j a(s, j) W(r, j).
     const Matrix& b = sample.combinations;
-    result_.resize(rows->rows(), b.rows());
+    result.resize(rows->rows(), b.rows());
     for (int r = 0; r < rows->rows(); ++r)
         for (int s = 0; s < b.rows(); ++s) {
             double sum = 0.0;
             for (int j = 0; j < b.cols(); ++j)
                 if (b(s, j) != 0.0) sum += b(s, j) * (*rows)(r, j);
-            result_(r, s) = sum;
+            result(r, s) = sum;
         }
-    return result_;
+    return result;
+}
+
+const Matrix& FunctionMatrix::evaluate(const DegreeFunctions& degree, const Orientation& o) {
+    values_.evaluate(degree.l, degree.crystal.basis, degree.sample.basis, o.alpha, o.beta, o.gamma, basisValues_);
+    return combineSides(degree, basisValues_, crystalCombined_, result_);
 }
 
 }  // namespace kesa

@@ -38,6 +38,12 @@ struct DegreeFunctions {
 // rotation groups. A side with no functions at l has an empty basis.
 DegreeFunctions prepareDegree(int l, int crystalGroup, int sampleGroup, const FactorialTables& tables);
 
+// The function values from the values (or sums) of the basis entries: each side's
+// combinations applied, the crystal side's first. `crystalCombined` and `result` are scratch
+// space; the answer is `basisValues` itself when neither side is combined.
+const Matrix& combineSides(const DegreeFunctions& degree, const Matrix& basisValues, Matrix& crystalCombined,
+                           Matrix& result);
+
 // T(nu, mu) for one orientation: the crystal functions nu (rows) against the sample
 // functions mu (columns). Scratch space is kept between calls.
 class FunctionMatrix {

@@ -4,7 +4,7 @@
 #include "Coefficients.h"
 #include "Configuration.h"
 #include "FieldFormat.h"
-#include "HarmonicSums.h"
+#include "FourierHarmonicSums.h"
 #include "OrientationReader.h"
 #include "ProgressTable.h"
 #include "RunFiles.h"
@@ -180,7 +180,7 @@ void runSteps(const RunEnvironment& environment, std::istream& input, std::ostre
 
     const std::vector<double> factors = smoothingFactors(c.halfWidth, c.lend, console);
     const FactorialTables tables(std::max(c.lend, 1));
-    ReferenceHarmonicSums sums(read.orientations, tables);
+    FourierHarmonicSums sums(read.orientations, tables, c.lend);
     double odIndex = 1.0;
     double autocorrelationIndex = 1.0;
     console << progressStart() << std::flush;

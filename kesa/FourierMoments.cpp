@@ -1,0 +1,253 @@
+#include "FourierMoments.h"
+
+#include "SpreadingKernel.h"
+
+#include <fftw3.h>
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <numeric>
+#include <thread>
+
+namespace kesa {
+namespace {
+
+using Complex = FourierMoments::Complex;
+
+const double kTwoPi = 2.0 * std::acos(-1.0);
+
+double reducedAngle(double x) { return x - kTwoPi * std::floor(x / kTwoPi); }
+
+// The smallest even size of at least `minimum` with no prime factor above 5, so the FFT
+// stays fast.
+int fftFriendlySize(int minimum) {
+    for (int n = minimum + (minimum % 2);; n += 2) {
+        int rest = n;
+        for (int p : {2, 3, 5})
+            while (rest % p == 0) rest /= p;
+        if (rest == 1) return n;
+    }
+}
+
+// The spreading grid: tens of megabytes written at random places. Fresh anonymous memory
+// comes zeroed, and huge pages spare most of the page faults and TLB misses.
+class GridBuffer {
+public:
+    explicit GridBuffer(std::size_t cells) : bytes_(cells * sizeof(double) + kHugePage) {
+        void* mapping = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapping == MAP_FAILED) throw std::bad_alloc();
+        mapping_ = mapping;
+        const auto address = reinterpret_cast<std::uintptr_t>(mapping);
+        const std::uintptr_t aligned = (address + kHugePage - 1) / kHugePage * kHugePage;
+        data_ = reinterpret_cast<double*>(aligned);
+        madvise(data_, cells * sizeof(double), MADV_HUGEPAGE);
+    }
+    ~GridBuffer() { munmap(mapping_, bytes_); }
+    GridBuffer(const GridBuffer&) = delete;
+    GridBuffer& operator=(const GridBuffer&) = delete;
+
+    double* data() const { return data_; }
+
+private:
+    static constexpr std::size_t kHugePage = 2u << 20;
+    std::size_t bytes_;
+    void* mapping_ = nullptr;
+    double* data_ = nullptr;
+};
+
+// FFTW's planner is not thread-safe, and its thread support is set up once per process.
+std::mutex& fftwPlannerMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Where one point falls on the grid along one angle.
+struct Footprint {
+    double t;  // position in grid steps
+    long first;  // first grid point touched (may lie below 0 or reach past n - 1)
+};
+
+class Spreader {
+    static constexpr int kBlock = 16;
+
+public:
+    Spreader(const std::vector<Orientation>& orientations, int n, const SpreadingKernel& kernel)
+        : orientations_(orientations), n_(n), row_(n + 2), kernel_(kernel) {
+        const double step = kTwoPi / n;
+        const std::size_t count = orientations.size();
+        footprints_.resize(3 * count);
+        // Points in the order of the block of the grid they start in: consecutive points then
+        // write to the same few hundred kilobytes, which stay in the cache.
+        const int blocks = (n + kBlock - 1) / kBlock;
+        std::vector<int> block(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Orientation& o = orientations[i];
+            const double angles[3] = {o.alpha, o.beta, o.gamma};
+            for (int d = 0; d < 3; ++d) {
+                const double t = reducedAngle(angles[d]) / step;
+                footprints_[3 * i + d] = {t, kernel.firstPoint(t)};
+            }
+            int key = 0;
+            for (int d = 0; d < 3; ++d) key = key * blocks + wrapped(footprints_[3 * i + d].first) / kBlock;
+            block[i] = key;
+        }
+        std::vector<int> start(static_cast<std::size_t>(blocks) * blocks * blocks + 1, 0);
+        for (int key : block) ++start[key + 1];
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        order_.resize(count);
+        for (std::size_t i = 0; i < count; ++i) order_[start[block[i]]++] = static_cast<int>(i);
+    }
+
+    // Adds the points' contributions to the x planes lo ... hi - 1 of `grid`.
+    void spread(double* grid, int lo, int hi) const {
+        const int w = kernel_.width();
+        std::vector<double> kx(w), ky(w), kz(w);
+        std::vector<int> xs(w);
+        std::vector<std::size_t> rows(w);
+        for (int i : order_) {
+            const Footprint& fx = footprints_[3 * i];
+            bool touches = false;
+            for (int dx = 0; dx < w; ++dx) {
+                xs[dx] = wrapped(fx.first + dx);
+                touches = touches || (xs[dx] >= lo && xs[dx] < hi);
+            }
+            if (!touches) continue;
+            const Footprint& fy = footprints_[3 * i + 1];
+            const Footprint& fz = footprints_[3 * i + 2];
+            kernel_.values(fx.t, fx.first, kx.data());
+            kernel_.values(fy.t, fy.first, ky.data());
+            kernel_.values(fz.t, fz.first, kz.data());
+            for (int dy = 0; dy < w; ++dy) rows[dy] = static_cast<std::size_t>(wrapped(fy.first + dy)) * row_;
+            const double weight = orientations_[i].weight;
+            // The z run splits in two where it wraps around the period.
+            const int z0 = wrapped(fz.first);
+            const int headLength = std::min(w, n_ - z0);
+            for (int dx = 0; dx < w; ++dx) {
+                const int ix = xs[dx];
+                if (ix < lo || ix >= hi) continue;
+                const double wx = weight * kx[dx];
+                double* plane = grid + static_cast<std::size_t>(ix) * n_ * row_;
+                for (int dy = 0; dy < w; ++dy) {
+                    const double wxy = wx * ky[dy];
+                    double* row = plane + rows[dy];
+                    double* head = row + z0;
+                    if (headLength == w) {
+                        for (int dz = 0; dz < w; ++dz) head[dz] += wxy * kz[dz];
+                        continue;
+                    }
+                    for (int dz = 0; dz < headLength; ++dz) head[dz] += wxy * kz[dz];
+                    for (int dz = headLength; dz < w; ++dz) row[dz - headLength] += wxy * kz[dz];
+                }
+            }
+        }
+    }
+
+private:
+    // Grid points touched lie within one period of the grid, so no division is needed.
+    int wrapped(long j) const {
+        if (j < 0) return static_cast<int>(j + n_);
+        if (j >= n_) return static_cast<int>(j - n_);
+        return static_cast<int>(j);
+    }
+
+    const std::vector<Orientation>& orientations_;
+    int n_;
+    int row_;
+    const SpreadingKernel& kernel_;
+    std::vector<Footprint> footprints_;
+    std::vector<int> order_;
+};
+
+}  // namespace
+
+FourierMoments::FourierMoments(int degree)
+    : degree_(degree), data_(static_cast<std::size_t>(2 * degree + 1) * (2 * degree + 1) * (2 * degree + 1)) {}
+
+FourierMoments directMoments(const std::vector<Orientation>& orientations, int degree) {
+    FourierMoments moments(degree);
+    const int span = 2 * degree + 1;
+    std::vector<Complex> ea(span), ek(span), ec(span);
+    auto powers = [degree](double angle, std::vector<Complex>& out) {
+        for (int j = -degree; j <= degree; ++j) out[j + degree] = std::polar(1.0, j * angle);
+    };
+    for (const Orientation& o : orientations) {
+        powers(o.alpha, ea);
+        powers(o.beta, ek);
+        powers(o.gamma, ec);
+        for (int a = -degree; a <= degree; ++a)
+            for (int c = -degree; c <= degree; ++c) {
+                const Complex f = o.weight * ea[a + degree] * ec[c + degree];
+                Complex* line = moments.line(a, c);
+                for (int k = 0; k < span; ++k) line[k] += f * ek[k];
+            }
+    }
+    return moments;
+}
+
+FourierMoments spreadMoments(const std::vector<Orientation>& orientations, int degree, int kernelWidth,
+                             int threads) {
+    FourierMoments moments(degree);
+    if (orientations.empty()) return moments;
+    threads = std::max(threads, 1);
+    const SpreadingKernel kernel(kernelWidth);
+    const int n = fftFriendlySize(std::max(2 * (2 * degree + 1), 2 * kernelWidth));
+    const int half = n / 2 + 1;
+    const std::size_t cells = static_cast<std::size_t>(n) * n * 2 * half;
+    const GridBuffer grid(cells);
+
+    {
+        const Spreader spreader(orientations, n, kernel);
+        std::vector<std::thread> workers;
+        for (int t = 1; t < threads; ++t)
+            workers.emplace_back([&, t] { spreader.spread(grid.data(), n * t / threads, n * (t + 1) / threads); });
+        spreader.spread(grid.data(), 0, n / threads);
+        for (std::thread& worker : workers) worker.join();
+    }
+
+    fftw_complex* spectrum = reinterpret_cast<fftw_complex*>(grid.data());
+    {
+        std::lock_guard<std::mutex> lock(fftwPlannerMutex());
+        static const bool threadsReady = fftw_init_threads() != 0;
+        if (threadsReady) fftw_plan_with_nthreads(threads);
+        fftw_plan plan = fftw_plan_dft_r2c_3d(n, n, n, grid.data(), spectrum, FFTW_ESTIMATE);
+        fftw_execute(plan);
+        fftw_destroy_plan(plan);
+    }
+
+    // Each grid sum carries the kernel's transform along every angle; divide it out.
+    const double step = kTwoPi / n;
+    const double halfWidth = kernelWidth / 2.0;
+    std::vector<double> correction(2 * degree + 1);
+    for (int k = -degree; k <= degree; ++k)
+        correction[k + degree] = 1.0 / (halfWidth * kernel.transform(k * step * halfWidth));
+    // Grid index of frequency k and of -k.
+    std::vector<std::size_t> plus(2 * degree + 1), minus(2 * degree + 1);
+    for (int k = -degree; k <= degree; ++k) {
+        plus[k + degree] = static_cast<std::size_t>(k >= 0 ? k : k + n);
+        minus[k + degree] = static_cast<std::size_t>(k <= 0 ? -k : n - k);
+    }
+    for (int a = -degree; a <= degree; ++a)
+        for (int c = -degree; c <= degree; ++c) {
+            Complex* line = moments.line(a, c);
+            // The grid is real, so its transform at -frequency is the conjugate; FFTW
+            // transforms with exp(-i ...), the moments use exp(+i ...).
+            const bool direct = c >= 0;
+            const std::size_t ix = direct ? plus[a + degree] : minus[a + degree];
+            const std::size_t iz = static_cast<std::size_t>(direct ? c : -c);
+            const double scale = correction[a + degree] * correction[c + degree];
+            for (int k = -degree; k <= degree; ++k) {
+                const std::size_t iy = direct ? plus[k + degree] : minus[k + degree];
+                const fftw_complex& cell = spectrum[(ix * n + iy) * half + iz];
+                const Complex value(cell[0], direct ? -cell[1] : cell[1]);
+                line[k + degree] = value * (scale * correction[k + degree]);
+            }
+        }
+    return moments;
+}
+
+}  // namespace kesa

@@ -1,0 +1,68 @@
+#include "SpreadingKernel.h"
+
+#include <cmath>
+
+namespace kesa {
+namespace {
+
+// Shape per unit of width for an oversampling factor of 2.
+constexpr double kShapePerWidth = 2.30;
+constexpr int kQuadratureNodes = 80;
+
+// Gauss-Legendre nodes and weights on -1 < x < 1 by Newton's method on P_n.
+void gaussLegendre(int n, std::vector<double>& nodes, std::vector<double>& weights) {
+    const double pi = std::acos(-1.0);
+    nodes.resize(n);
+    weights.resize(n);
+    for (int i = 0; i < n; ++i) {
+        double x = std::cos(pi * (i + 0.75) / (n + 0.5));
+        double derivative = 0.0;
+        for (int iteration = 0; iteration < 100; ++iteration) {
+            double p0 = 1.0, p1 = x;
+            for (int k = 2; k <= n; ++k) {
+                const double p2 = ((2.0 * k - 1.0) * x * p1 - (k - 1.0) * p0) / k;
+                p0 = p1;
+                p1 = p2;
+            }
+            derivative = n * (x * p1 - p0) / (x * x - 1.0);
+            const double step = p1 / derivative;
+            x -= step;
+            if (std::fabs(step) < 1e-16) break;
+        }
+        nodes[i] = x;
+        weights[i] = 2.0 / ((1.0 - x * x) * derivative * derivative);
+    }
+}
+
+}  // namespace
+
+SpreadingKernel::SpreadingKernel(int width)
+    : width_(width), halfWidth_(width / 2.0), shape_(kShapePerWidth * width) {
+    std::vector<double> x, w;
+    gaussLegendre(2 * kQuadratureNodes, x, w);
+    // The integrand is even: keep the positive half and double it.
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i] <= 0.0) continue;
+        nodes_.push_back(x[i]);
+        weights_.push_back(2.0 * w[i] * std::exp(shape_ * (std::sqrt(1.0 - x[i] * x[i]) - 1.0)));
+    }
+}
+
+long SpreadingKernel::firstPoint(double t) const { return static_cast<long>(std::ceil(t - halfWidth_)); }
+
+void SpreadingKernel::values(double t, long j0, double* out) const {
+    const double scale = 1.0 / halfWidth_;
+    for (int j = 0; j < width_; ++j) {
+        const double z = (static_cast<double>(j0 + j) - t) * scale;
+        const double inside = 1.0 - z * z;
+        out[j] = inside > 0.0 ? std::exp(shape_ * (std::sqrt(inside) - 1.0)) : 0.0;
+    }
+}
+
+double SpreadingKernel::transform(double omega) const {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) sum += weights_[i] * std::cos(omega * nodes_[i]);
+    return sum;
+}
+
+}  // namespace kesa
