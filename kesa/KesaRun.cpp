@@ -4,7 +4,7 @@
 #include "Coefficients.h"
 #include "Configuration.h"
 #include "FieldFormat.h"
-#include "FourierHarmonicSums.h"
+#include "HarmonicSumsChoice.h"
 #include "OrientationReader.h"
 #include "ProgressTable.h"
 #include "RunFiles.h"
@@ -180,7 +180,7 @@ void runSteps(const RunEnvironment& environment, std::istream& input, std::ostre
 
     const std::vector<double> factors = smoothingFactors(c.halfWidth, c.lend, console);
     const FactorialTables tables(std::max(c.lend, 1));
-    FourierHarmonicSums sums(read.orientations, tables, c.lend);
+    const std::unique_ptr<HarmonicSums> sums = quickerHarmonicSums(read.orientations, tables, c.lend);
     double odIndex = 1.0;
     double autocorrelationIndex = 1.0;
     console << progressStart() << std::flush;
@@ -189,7 +189,7 @@ void runSteps(const RunEnvironment& environment, std::istream& input, std::ostre
         console << progressRowStart(l) << std::flush;
         if (degree.crystal.count() == 0 || degree.sample.count() == 0) continue;
 
-        const DegreeCoefficients d = finishDegree(l, sums.sum(degree), factors[l], c.inv == 1);
+        const DegreeCoefficients d = finishDegree(l, sums->sum(degree), factors[l], c.inv == 1);
         for (int nu = 0; nu < d.od.rows(); ++nu)
             for (int mu = 0; mu < d.od.cols(); ++mu) hcc.record(coefficientRecord(l, nu + 1, mu + 1, d.od(nu, mu)));
         for (int a = 0; a < d.autocorrelation.rows(); ++a)
