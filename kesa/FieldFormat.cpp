@@ -1,5 +1,7 @@
 #include "FieldFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -41,19 +43,30 @@ std::string exponentField(double value) {
     if (!std::isfinite(value)) return rightAligned(nonFinite(value), kWidth);
     if (value == 0.0 || std::fabs(value) < 1e-99) return rightAligned("0.00000000E+00", kWidth);
 
-    // "%.7e" gives d.dddddddE+xx; the field wants 0.ddddddddE+(xx+1) with the same digits.
+    // Scientific form with 7 decimals (as "%.7e", without its cost) gives d.ddddddde+xx; the
+    // field wants 0.ddddddddE+(xx+1) with the same digits.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7e", std::fabs(value));
-    const std::string text = buffer;
-    const std::size_t e = text.find('e');
-    const std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-    const int exponent = std::atoi(text.c_str() + e + 1) + 1;
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 7);
+    char* e = std::find(buffer, written.ptr, 'e');
+    int exponent = 0;
+    for (const char* p = e + 2; p < written.ptr; ++p) exponent = 10 * exponent + (*p - '0');
+    exponent = (e[1] == '-' ? -exponent : exponent) + 1;
 
-    char tail[16];
+    char text[kWidth + 8];
+    char* out = text;
+    if (value < 0) *out++ = '-';
+    *out++ = '0';
+    *out++ = '.';
+    *out++ = buffer[0];
+    out = std::copy(buffer + 2, e, out);
     const int magnitude = std::abs(exponent);
-    if (magnitude <= 99) std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', magnitude);
-    else std::snprintf(tail, sizeof tail, "%c%03d", exponent < 0 ? '-' : '+', magnitude);
-    return rightAligned(std::string(value < 0 ? "-" : "") + "0." + digits + tail, kWidth);
+    if (magnitude <= 99) *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    if (magnitude > 99) *out++ = static_cast<char>('0' + magnitude / 100);
+    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return rightAligned(std::string(text, out), kWidth);
 }
 
 std::string paddedText(const std::string& text, std::size_t width) {

@@ -6,6 +6,8 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 #include <cstdint>
 #include <new>
 #include <cmath>
@@ -77,10 +79,10 @@ class Spreader {
 
 public:
     Spreader(const std::vector<Orientation>& orientations, int n, const SpreadingKernel& kernel)
-        : orientations_(orientations), n_(n), row_(n + 2), kernel_(kernel) {
+        : n_(n), row_(rowLength(n, kernel.width())), kernel_(kernel) {
         const double step = kTwoPi / n;
         const std::size_t count = orientations.size();
-        footprints_.resize(3 * count);
+        std::vector<Point> points(count);
         // Points in the order of the block of the grid they start in: consecutive points then
         // write to the same few hundred kilobytes, which stay in the cache.
         const int blocks = (n + kBlock - 1) / kBlock;
@@ -88,66 +90,85 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             const Orientation& o = orientations[i];
             const double angles[3] = {o.alpha, o.beta, o.gamma};
+            int key = 0;
             for (int d = 0; d < 3; ++d) {
                 const double t = reducedAngle(angles[d]) / step;
-                footprints_[3 * i + d] = {t, kernel.firstPoint(t)};
+                points[i].at[d] = {t, kernel.firstPoint(t)};
+                key = key * blocks + wrapped(points[i].at[d].first) / kBlock;
             }
-            int key = 0;
-            for (int d = 0; d < 3; ++d) key = key * blocks + wrapped(footprints_[3 * i + d].first) / kBlock;
+            points[i].weight = o.weight;
             block[i] = key;
         }
         std::vector<int> start(static_cast<std::size_t>(blocks) * blocks * blocks + 1, 0);
         for (int key : block) ++start[key + 1];
         std::partial_sum(start.begin(), start.end(), start.begin());
-        order_.resize(count);
-        for (std::size_t i = 0; i < count; ++i) order_[start[block[i]]++] = static_cast<int>(i);
+        points_.resize(count);
+        for (std::size_t i = 0; i < count; ++i) points_[start[block[i]]++] = points[i];
     }
 
-    // Adds the points' contributions to the x planes lo ... hi - 1 of `grid`.
+    // Adds the points' contributions to the x planes lo ... hi - 1 of `grid`, then folds each
+    // row's overhang past the period back onto its start.
     void spread(double* grid, int lo, int hi) const {
-        const int w = kernel_.width();
-        std::vector<double> kx(w), ky(w), kz(w);
-        std::vector<int> xs(w);
-        std::vector<std::size_t> rows(w);
-        for (int i : order_) {
-            const Footprint& fx = footprints_[3 * i];
+        switch (kernel_.width()) {
+        case 10: return spreadWidth<10>(grid, lo, hi);
+        case 11: return spreadWidth<11>(grid, lo, hi);
+        case 12: return spreadWidth<12>(grid, lo, hi);
+        case 13: return spreadWidth<13>(grid, lo, hi);
+        case 14: return spreadWidth<14>(grid, lo, hi);
+        case 15: return spreadWidth<15>(grid, lo, hi);
+        case 16: return spreadWidth<16>(grid, lo, hi);
+        default: throw std::invalid_argument("unsupported kernel width");
+        }
+    }
+
+    // Grid rows run `width` cells past the period, so a point's z run never wraps.
+    static int rowLength(int n, int width) { return n + width + width % 2; }
+
+private:
+    template <int W>
+    void spreadWidth(double* grid, int lo, int hi) const {
+        std::array<double, W> kx, ky, kz;
+        std::array<int, W> xs;
+        std::array<std::size_t, W> rows;
+        const std::size_t plane = static_cast<std::size_t>(n_) * row_;
+        for (const Point& point : points_) {
+            const Footprint& fx = point.at[0];
             bool touches = false;
-            for (int dx = 0; dx < w; ++dx) {
+            for (int dx = 0; dx < W; ++dx) {
                 xs[dx] = wrapped(fx.first + dx);
                 touches = touches || (xs[dx] >= lo && xs[dx] < hi);
             }
             if (!touches) continue;
-            const Footprint& fy = footprints_[3 * i + 1];
-            const Footprint& fz = footprints_[3 * i + 2];
+            const Footprint& fy = point.at[1];
+            const Footprint& fz = point.at[2];
             kernel_.values(fx.t, fx.first, kx.data());
             kernel_.values(fy.t, fy.first, ky.data());
             kernel_.values(fz.t, fz.first, kz.data());
-            for (int dy = 0; dy < w; ++dy) rows[dy] = static_cast<std::size_t>(wrapped(fy.first + dy)) * row_;
-            const double weight = orientations_[i].weight;
-            // The z run splits in two where it wraps around the period.
-            const int z0 = wrapped(fz.first);
-            const int headLength = std::min(w, n_ - z0);
-            for (int dx = 0; dx < w; ++dx) {
-                const int ix = xs[dx];
-                if (ix < lo || ix >= hi) continue;
+            const std::size_t z0 = static_cast<std::size_t>(wrapped(fz.first));
+            for (int dy = 0; dy < W; ++dy) rows[dy] = static_cast<std::size_t>(wrapped(fy.first + dy)) * row_ + z0;
+            const double weight = point.weight;
+            for (int dx = 0; dx < W; ++dx) {
+                if (xs[dx] < lo || xs[dx] >= hi) continue;
                 const double wx = weight * kx[dx];
-                double* plane = grid + static_cast<std::size_t>(ix) * n_ * row_;
-                for (int dy = 0; dy < w; ++dy) {
+                double* base = grid + static_cast<std::size_t>(xs[dx]) * plane;
+                for (int dy = 0; dy < W; ++dy) {
                     const double wxy = wx * ky[dy];
-                    double* row = plane + rows[dy];
-                    double* head = row + z0;
-                    if (headLength == w) {
-                        for (int dz = 0; dz < w; ++dz) head[dz] += wxy * kz[dz];
-                        continue;
-                    }
-                    for (int dz = 0; dz < headLength; ++dz) head[dz] += wxy * kz[dz];
-                    for (int dz = headLength; dz < w; ++dz) row[dz - headLength] += wxy * kz[dz];
+                    double* run = base + rows[dy];
+#pragma GCC ivdep
+                    for (int dz = 0; dz < W; ++dz) run[dz] += wxy * kz[dz];
                 }
             }
         }
+        for (int ix = lo; ix < hi; ++ix)
+            for (int iy = 0; iy < n_; ++iy) {
+                double* row = grid + static_cast<std::size_t>(ix) * plane + static_cast<std::size_t>(iy) * row_;
+                for (int dz = 0; dz < W; ++dz) {
+                    row[dz] += row[n_ + dz];
+                    row[n_ + dz] = 0.0;
+                }
+            }
     }
 
-private:
     // Grid points touched lie within one period of the grid, so no division is needed.
     int wrapped(long j) const {
         if (j < 0) return static_cast<int>(j + n_);
@@ -155,12 +176,15 @@ private:
         return static_cast<int>(j);
     }
 
-    const std::vector<Orientation>& orientations_;
+    struct Point {
+        Footprint at[3];  // along alpha, beta, gamma
+        double weight;
+    };
+
     int n_;
     int row_;
     const SpreadingKernel& kernel_;
-    std::vector<Footprint> footprints_;
-    std::vector<int> order_;
+    std::vector<Point> points_;
 };
 
 }  // namespace
@@ -191,13 +215,15 @@ FourierMoments directMoments(const std::vector<Orientation>& orientations, int d
 
 FourierMoments spreadMoments(const std::vector<Orientation>& orientations, int degree, int kernelWidth,
                              int threads) {
+    if (kernelWidth < 10 || kernelWidth > 16) throw std::invalid_argument("kernel width outside 10 to 16");
     FourierMoments moments(degree);
     if (orientations.empty()) return moments;
     threads = std::max(threads, 1);
     const SpreadingKernel kernel(kernelWidth);
     const int n = fftFriendlySize(std::max(2 * (2 * degree + 1), 2 * kernelWidth));
-    const int half = n / 2 + 1;
-    const std::size_t cells = static_cast<std::size_t>(n) * n * 2 * half;
+    const int row = Spreader::rowLength(n, kernelWidth);
+    const int half = row / 2;  // complex numbers per row of the transform, in place
+    const std::size_t cells = static_cast<std::size_t>(n) * n * row;
     const GridBuffer grid(cells);
 
     {
@@ -214,7 +240,11 @@ FourierMoments spreadMoments(const std::vector<Orientation>& orientations, int d
         std::lock_guard<std::mutex> lock(fftwPlannerMutex());
         static const bool threadsReady = fftw_init_threads() != 0;
         if (threadsReady) fftw_plan_with_nthreads(threads);
-        fftw_plan plan = fftw_plan_dft_r2c_3d(n, n, n, grid.data(), spectrum, FFTW_ESTIMATE);
+        const int size[3] = {n, n, n};
+        const int realLayout[3] = {n, n, row};
+        const int complexLayout[3] = {n, n, half};
+        fftw_plan plan = fftw_plan_many_dft_r2c(3, size, 1, grid.data(), realLayout, 1, 0, spectrum, complexLayout,
+                                                1, 0, FFTW_ESTIMATE);
         fftw_execute(plan);
         fftw_destroy_plan(plan);
     }

@@ -39,7 +39,8 @@ FourierMoments directMoments(const std::vector<Orientation>& orientations, int d
 // Each weight spread onto a periodic grid of twice the needed resolution with a kernel of
 // `kernelWidth` points per angle, the grid transformed by FFT, the kernel divided out:
 // O(N width^3 + L^3 log L). The error is near 10^-(kernelWidth - 1) of the sum of the
-// weights' magnitudes. `threads` share the spreading and the transform.
+// weights' magnitudes; widths 10 to 16 are supported. `threads` share the spreading and the
+// transform.
 FourierMoments spreadMoments(const std::vector<Orientation>& orientations, int degree, int kernelWidth = 13,
                              int threads = 2);
 
