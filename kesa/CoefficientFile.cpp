@@ -17,7 +17,14 @@ std::string indexLine(double halfWidth, double index, int lend) {
 }
 
 std::string coefficientRecord(int l, int first, int second, double value) {
-    return integerField(l, 3) + integerField(first, 3) + integerField(second, 3) + exponentField(value);
+    // Hundreds of thousands of these per run: one string, grown once.
+    std::string record;
+    record.reserve(kRecordLength);
+    record += integerField(l, 3);
+    record += integerField(first, 3);
+    record += integerField(second, 3);
+    record += exponentField(value);
+    return record;
 }
 
 }  // namespace kesa

@@ -105,8 +105,10 @@ public:
         std::ifstream in(scratchPath);
         if (!in) throw RunTimeError("cannot read the scratch file " + scratchPath.string());
         std::string text;
-        for (long long copied = 0; copied < limit && std::getline(in, text); ++copied)
-            file_.line(paddedText(text, kRecordLength));
+        for (long long copied = 0; copied < limit && std::getline(in, text); ++copied) {
+            text.resize(kRecordLength, ' ');  // cut or padded to the record length, in place
+            file_.line(text);
+        }
         in.close();
         scratch_.reset();
         std::error_code ignored;

@@ -1,6 +1,7 @@
 #include "ListInput.h"
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -78,7 +79,8 @@ std::optional<double> parseReal(const std::string& token) {
         else break;
     }
     if (digits == 0) return std::nullopt;
-    std::string normal = token.substr(0, i);
+    const std::size_t mantissaEnd = i;
+    std::string normal;  // only for a D exponent, which from_chars does not know
     if (i < token.size()) {
         const char e = static_cast<char>(std::toupper(static_cast<unsigned char>(token[i])));
         if (e != 'E' && e != 'D') return std::nullopt;
@@ -87,11 +89,17 @@ std::optional<double> parseReal(const std::string& token) {
         const std::size_t exponentStart = j;
         while (j < token.size() && std::isdigit(static_cast<unsigned char>(token[j]))) ++j;
         if (j == exponentStart || j != token.size()) return std::nullopt;
-        normal += 'e';
-        normal += token.substr(i + 1);
+        if (e == 'D') normal = token.substr(0, mantissaEnd) + 'e' + token.substr(mantissaEnd + 1);
     }
-    errno = 0;
-    const double value = std::strtod(normal.c_str(), nullptr);
+    // Correctly rounded like strtod; from_chars takes no leading "+".
+    const std::string& text = normal.empty() ? token : normal;
+    const std::size_t start = text[0] == '+' ? 1 : 0;
+    double value = 0.0;
+    const std::from_chars_result parsed = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // Overflow is refused below; underflow gives the tiny value or zero, as strtod does.
+        value = std::strtod(text.c_str() + start, nullptr);
+    }
     if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
