@@ -65,7 +65,7 @@ TEST_F(DosaWorkbench, FirstLoadFallsBackToTheDemonstrationFile) {
     EXPECT_EQ(f.ComboCrystalSymmetry->currentText(), u"432"_s);
     EXPECT_TRUE(f.OptionInternational->isChecked());
     for (const char* name : {"TextA", "TextB", "TextC"}) EXPECT_EQ(control(QString::fromLatin1(name))->text(), u"1"_s);
-    EXPECT_FALSE(f.TextGamma->isEnabled());
+    EXPECT_FALSE(control(u"TextGamma"_s)->isEnabled());
 
     const QStringList iteration = {u"TextITZ"_s,   u"TextABPRO"_s, u"TextVITPRO"_s, u"TextPEPS"_s,   u"TextIZICK"_s,
                                    u"TextIRP"_s,   u"TextR"_s,     u"TextRFAK"_s,   u"TextIANFSU"_s, u"TextRFANF"_s};
@@ -169,8 +169,8 @@ TEST_F(DosaWorkbench, ChangeFileReadsTheChosenFile) {
     EXPECT_EQ(rowTexts("Check1", 3), (QStringList{u"103"_s, u"110"_s, QString()}));
     EXPECT_EQ(f.Textthetamax[1]->text(), u"75"_s);
     EXPECT_EQ(f.ComboCrystalSymmetry->currentText(), u"622"_s);
-    EXPECT_EQ(f.TextC->text(), u"5"_s);
-    EXPECT_EQ(f.TextGamma->text(), u"120"_s);
+    EXPECT_EQ(control(u"TextC"_s)->text(), u"5"_s);
+    EXPECT_EQ(control(u"TextGamma"_s)->text(), u"120"_s);
     EXPECT_EQ(f.TextSelectedPoleFigures->text(), u"2"_s);
 }
 

@@ -109,12 +109,6 @@ FormDOSA::FormDOSA()
     ComboCrystalSymmetry = control<QComboBox>(u"ComboCrystalSymmetry"_s);
     OptionInternational = control<QRadioButton>(u"OptionInternational"_s);
     OptionSchoenflies = control<QRadioButton>(u"OptionSchoenflies"_s);
-    TextA = control<QLineEdit>(u"TextA"_s);
-    TextB = control<QLineEdit>(u"TextB"_s);
-    TextC = control<QLineEdit>(u"TextC"_s);
-    TextAlpha = control<QLineEdit>(u"TextAlpha"_s);
-    TextBeta = control<QLineEdit>(u"TextBeta"_s);
-    TextGamma = control<QLineEdit>(u"TextGamma"_s);
     TextTitle->setMinimumWidth(TextTitle->fontMetrics().horizontalAdvance(QString(75, u'x')));
 
     kit::wireSymmetryAndLattice(this, KeepSelection::Yes);

@@ -17,7 +17,8 @@ namespace quindol {
 
 // "DOSA: Calculation of ODF from Pole Figures": the data file, crystal symmetry, lattice,
 // iteration parameters and the selection of up to 42 pole figures with their polar ranges.
-// Row j (0 to 41) of the selection is Check1_j, Textthetamin_j and Textthetamax_j.
+// Row j (0 to 41) of the selection is Check1_j, Textthetamin_j and Textthetamax_j; the lattice
+// boxes (TextA ... TextGamma) are found by name.
 class FormDOSA final : public kit::WorkbenchForm {
     Q_OBJECT
 public:
@@ -29,12 +30,6 @@ public:
     QComboBox* ComboCrystalSymmetry;
     QRadioButton* OptionInternational;
     QRadioButton* OptionSchoenflies;
-    QLineEdit* TextA;
-    QLineEdit* TextB;
-    QLineEdit* TextC;
-    QLineEdit* TextAlpha;
-    QLineEdit* TextBeta;
-    QLineEdit* TextGamma;
     QLineEdit* TextITZ;
     QLineEdit* TextABPRO;
     QLineEdit* TextVITPRO;

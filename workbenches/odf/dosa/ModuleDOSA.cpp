@@ -6,6 +6,7 @@
 #include "core/readers/Readers.h"
 #include "forms/NotationSwitch.h"
 #include "forms/ProcedureError.h"
+#include "kit/BoxFields.h"
 #include "odf/dosa/FormDOSA.h"
 
 #include <QCheckBox>
@@ -48,6 +49,18 @@ QString hklCaption(int i) {
     return QString::number(record.H[i]) + QString::number(record.K[i]) + QString::number(record.L[i]);
 }
 
+// The iteration parameters, box and field.
+const QList<kit::BoxField>& iterationFields() {
+    static const QList<kit::BoxField> fields = {
+        {u"TextITZ"_s, &DatasetRecord::ITZ},       {u"TextABPRO"_s, &DatasetRecord::ABPRO},
+        {u"TextVITPRO"_s, &DatasetRecord::VITPRO}, {u"TextPEPS"_s, &DatasetRecord::PEPS},
+        {u"TextIZICK"_s, &DatasetRecord::IZICK},   {u"TextIRP"_s, &DatasetRecord::IRP},
+        {u"TextR"_s, &DatasetRecord::R},           {u"TextRFAK"_s, &DatasetRecord::RFAK},
+        {u"TextIANFSU"_s, &DatasetRecord::IANFSU}, {u"TextRFANF"_s, &DatasetRecord::RFANF},
+    };
+    return fields;
+}
+
 // Save-time range check of one polar-angle box.
 bool thetaInRange(float value, const QString& what, QLineEdit* box) {
     if (value >= 0 && value <= 90) return true;
@@ -57,13 +70,6 @@ bool thetaInRange(float value, const QString& what, QLineEdit* box) {
     shell().ErrorFlag = -1;
     return false;
 }
-
-// An integer box whose value does not fit the record's field stops the save like the
-// run time's overflow error would.
-struct IntegerBox {
-    QLineEdit* box;
-    std::int16_t& field;
-};
 
 }  // namespace
 
@@ -165,24 +171,9 @@ void DOSAUpdate() {
         FormDOSA& f = form.get();
         f.TextDataFile->setText(record.DataFile);
         f.TextTitle->setText(record.Title.text());
-        f.TextA->setText(kit::boxText(record.LatticeA));
-        f.TextB->setText(kit::boxText(record.LatticeB));
-        f.TextC->setText(kit::boxText(record.LatticeC));
-        f.TextAlpha->setText(kit::boxText(record.LatticeAlpha));
-        f.TextBeta->setText(kit::boxText(record.LatticeBeta));
-        f.TextGamma->setText(kit::boxText(record.LatticeGamma));
+        kit::fieldsToBoxes(&f, record, kit::latticeBoxFields());
         kit::selectCrystalSymmetry(&f, record.CrystalSymmetry);
-
-        f.TextITZ->setText(kit::boxText(record.ITZ));
-        f.TextABPRO->setText(kit::boxText(record.ABPRO));
-        f.TextVITPRO->setText(kit::boxText(record.VITPRO));
-        f.TextPEPS->setText(kit::boxText(record.PEPS));
-        f.TextIZICK->setText(kit::boxText(record.IZICK));
-        f.TextIRP->setText(kit::boxText(record.IRP));
-        f.TextR->setText(kit::boxText(record.R));
-        f.TextRFAK->setText(kit::boxText(record.RFAK));
-        f.TextIANFSU->setText(kit::boxText(record.IANFSU));
-        f.TextRFANF->setText(kit::boxText(record.RFANF));
+        kit::fieldsToBoxes(&f, record, iterationFields());
 
         DOSAClearRows();
         int used = 0;
@@ -236,34 +227,13 @@ void DOSASave() {
     if (!DOSACheck()) return;
     FormDOSA& f = form.get();
 
-    // Integers first: a value that does not fit stops the save before anything is copied.
-    const IntegerBox integers[] = {
-        {f.TextITZ, record.ITZ}, {f.TextIZICK, record.IZICK}, {f.TextIRP, record.IRP}, {f.TextIANFSU, record.IANFSU}};
-    std::int16_t values[std::size(integers)];
-    for (std::size_t n = 0; n < std::size(integers); ++n) {
-        const auto value = kit::boxInteger(integers[n].box);
-        if (!value) return reportProcedureError(u"DOSASave"_s, u"Overflow"_s);
-        values[n] = *value;
-    }
+    // A number that does not fit its field stops the save before anything is stored.
+    const QString error = kit::boxesToFields(&f, record, kit::latticeBoxFields() + iterationFields());
+    if (!error.isEmpty()) return reportProcedureError(u"DOSASave"_s, error);
 
     record.Title = f.TextTitle->text();
     record.DataFile = f.TextDataFile->text();
     record.SampleSymmetry = 1;
-    record.LatticeA = kit::boxNumber(f.TextA);
-    record.LatticeB = kit::boxNumber(f.TextB);
-    record.LatticeC = kit::boxNumber(f.TextC);
-    record.LatticeAlpha = kit::boxNumber(f.TextAlpha);
-    record.LatticeBeta = kit::boxNumber(f.TextBeta);
-    record.LatticeGamma = kit::boxNumber(f.TextGamma);
-
-    for (std::size_t n = 0; n < std::size(integers); ++n) integers[n].field = values[n];
-    record.ABPRO = kit::boxNumber(f.TextABPRO);
-    record.VITPRO = kit::boxNumber(f.TextVITPRO);
-    record.PEPS = kit::boxNumber(f.TextPEPS);
-    record.R = kit::boxNumber(f.TextR);
-    record.RFAK = kit::boxNumber(f.TextRFAK);
-    record.RFANF = kit::boxNumber(f.TextRFANF);
-
     record.CrystalSymmetry = f.ComboCrystalSymmetry->currentIndex() + 1;
 
     const int poleFigures = std::min<int>(record.NumPoleFigures, MaxPoleFigures);
