@@ -1,6 +1,7 @@
 #include "registry.h"
 
 #include "app/WorkbenchCatalog.h"
+#include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 
 namespace quindol {
@@ -8,6 +9,7 @@ namespace quindol {
 void registerAllWorkbenches() {
     // One line per workbench, e.g. registerWorkbench("DOSA", DOSALoad);
     registerWorkbench("DOSA", DOSALoad);
+    registerWorkbench("KESA", KESALoad);
 }
 
 }  // namespace quindol

@@ -58,6 +58,18 @@ public:
         }
     }
 
+    // A line that only the writer cares about: written like line(), passed over whole when read
+    // (a settings file whose reader takes these values from elsewhere).
+    template <class... Items>
+    void writtenOnly(const Items&... items) {
+        if (!ok()) return;
+        if (writer_) {
+            writer_->line(items...);
+        } else if (!reader_.skipLines(1)) {
+            fail(reader_.error());
+        }
+    }
+
     // The loop bound of lines that repeat `count` times over an array of `limit` entries.
     // A count above the limit (only a damaged file has one) fails with "Subscript out of
     // range" and gives 0; a count below 1 gives 0.

@@ -38,12 +38,16 @@ void trapErrors(const QString& procedure, const std::function<void()>& body, Msg
 
 QString Program::file(const QString& extension) const { return workPath(code + u'.' + extension); }
 
+QString Program::settingsPath() const {
+    return settingsFile.isEmpty() ? file(u"CFG"_s) : workPath(settingsFile);
+}
+
 void workbenchLoad(const LoadSteps& steps) {
     shell().ErrorFlag = 0;
     if (!step(steps.prepareForm)) return;
     MiscInitODFdata(*steps.record);
     if (failed()) return;
-    if (QFileInfo::exists(steps.program.file(u"CFG"_s))) {
+    if (QFileInfo::exists(steps.program.settingsPath())) {
         if (!step(steps.readCFG) && !step(steps.setDefaults)) return;
     } else if (!step(steps.setDefaults)) {
         return;
@@ -55,7 +59,7 @@ void workbenchLoad(const LoadSteps& steps) {
 
 bool workbenchReadCFG(const Program& program, const ConfigDescription& describe) {
     shell().ErrorFlag = 0;
-    const QString error = readConfigFile(program.file(u"CFG"_s), describe);
+    const QString error = readConfigFile(program.settingsPath(), describe);
     if (error.isEmpty()) return true;
     ui().beep();
     reportProcedureError(program.procedure(u"ReadCFG"_s), error);
@@ -137,6 +141,7 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
 
     if (steps.writeFiles) {
         if (const QString error = steps.writeFiles(); !error.isEmpty()) {
+            if (steps.errorBeep == TrapBeep::Yes) ui().beep();
             reportProcedureError(procedure, error);
             return;
         }
@@ -157,8 +162,10 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
     ui().message(procedure,
                  u"Calculations on "_s + dataFile + u" were successful!\n\n"_s + state.OutputMessage + u'\n',
                  MsgIcon::Warning);
-    if (const QString error = copyOutputs(program, record.DataFile); !error.isEmpty())
+    if (const QString error = copyOutputs(program, record.DataFile); !error.isEmpty()) {
+        if (steps.errorBeep == TrapBeep::Yes) ui().beep();
         reportProcedureError(procedure, error);
+    }
 }
 
 }  // namespace quindol::kit

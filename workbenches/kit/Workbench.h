@@ -70,14 +70,16 @@ struct Program {
     QString commandWord;             // written into Temp.BAT: "DOSA2"
     QList<ProgramOutput> outputs;    // in report order
     QStringList copyOrder = {};      // extensions in copy order; empty: the report order
+    QString settingsFile = {};       // what Load looks for and ReadCFG reads; empty: <CODE>.CFG
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
     QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext>
+    QString settingsPath() const;                  // WorkDir/settingsFile
 };
 
 // <CODE>Load, in the pattern's order: ErrorFlag 0; prepareForm; MiscInitODFdata on the
-// record; readCFG when <CODE>.CFG exists in WorkDir (setDefaults when that fails), otherwise
-// setDefaults; refresh; update; show. Each failing step stops it (ErrorFlag -1).
+// record; readCFG when the settings file (<CODE>.CFG) exists in WorkDir (setDefaults when that
+// fails), otherwise setDefaults; refresh; update; show. Each failing step stops it (ErrorFlag -1).
 struct LoadSteps {
     Program program;
     DatasetRecord* record;
@@ -90,9 +92,9 @@ struct LoadSteps {
 };
 void workbenchLoad(const LoadSteps& steps);
 
-// <CODE>ReadCFG's common part: reads <CODE>.CFG from its description. A failure closes the
-// file, beeps, shows its description in an error box titled <CODE>ReadCFG and sets ErrorFlag
-// -1. Returns true when the whole file was read.
+// <CODE>ReadCFG's common part: reads the settings file (<CODE>.CFG) from its description. A
+// failure closes the file, beeps, shows its description in an error box titled <CODE>ReadCFG
+// and sets ErrorFlag -1. Returns true when the whole file was read.
 bool workbenchReadCFG(const Program& program, const ConfigDescription& describe);
 
 // <CODE>Default's common part: the warning box titled <CODE>Default ("WARNING!" / "No CFG file
@@ -113,6 +115,7 @@ struct RunSteps {
     std::function<void()> save;                 // <CODE>Save
     std::function<QString()> writeFiles;        // configuration and input files; error text
     std::function<void()> beforeShell = {};     // e.g. FixedStatusFlag for the harmonic programs
+    TrapBeep errorBeep = TrapBeep::No;          // beep before the error box of a file or copy failure
 };
 void workbenchRun(const Program& program, const DatasetRecord& record, const RunSteps& steps);
 

@@ -1,0 +1,155 @@
+// Runs of the KESA workbench through the launcher Temp.pif: the real KESA (staged beside
+// Quinwork) on the demonstration file, and contract programs standing in for it. The
+// launcher gives the program an empty standard input, so KESA's pause reads end of input
+// and goes on.
+#include "KesaFixture.h"
+
+#include "core/record/FixedText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace quindol::testing {
+namespace {
+
+using KesaRun = KesaTest;
+
+const QString kTitle = u"Rolled copper, every orientation after the first hundred"_s;
+
+QString successText(const QString& dataFile, const QString& base) {
+    return u"Calculations on "_s + dataFile + u" were successful!\n\n"_s + u"Output files: \n"_s + u" - "_s + base +
+           u"HCC has OD or MD coefficients\n"_s + u" - "_s + base + u"HCU has UMD coefficients\n"_s + u"\n"_s;
+}
+
+// The eleven lines both configuration files hold after editSettings on the demonstration file.
+QByteArray expectedCfg(const QString& fileName) {
+    return "0 200\n\"" + Text75(kTitle).text().toLatin1() + "\"\n" + fileName.toUtf8() +
+           "\n7 1\n1 1 1 90 90 90\n2\n1\n300 100 1\n0.5 0 0\n5\n16 1\n";
+}
+
+QList<QByteArray> headerLines(const QByteArray& bytes) { return bytes.split('\n').mid(0, 4); }
+
+// The settings a user changes before running: title, skip (use follows), a minimum weight,
+// smoothing, degree, transpose.
+void editSettings(FormKESA& f) {
+    f.TextTitle->setText(kTitle);
+    f.TextKESAnskip->setText(u"100"_s);
+    f.TextKESAns->setText(u"300"_s);
+    f.TextKESAwmin1->setText(u"0.5"_s);
+    f.TextKESAGauss->setText(u"5"_s);
+    f.TextKESAlmax->setText(u"16"_s);
+    f.CheckTrans->setChecked(true);
+}
+
+TEST_F(KesaRun, RealKesaWritesBothCoefficientFilesNextToTheDemonstrationFile) {
+    ASSERT_TRUE(installAsKESA(stagedKesa())) << "KESA is not staged in " << QUINDOL_STAGE_DIR;
+    const QString data = work.file(u"DEMO2.CPa"_s);
+    FormKESA& f = load();
+    editSettings(f);
+    f.CommandRun->click();
+
+    EXPECT_EQ(shell().ErrorFlag, 0);
+    ASSERT_EQ(boxTitles(), (QStringList{u"QUINDOL"_s, u"KESARun"_s}));
+    EXPECT_EQ(fake.boxes[1].text, successText(data, work.file(u"DEMO2."_s)));
+    EXPECT_EQ(fake.boxes[1].icon, MsgIcon::Warning);
+    EXPECT_EQ(fileBytes(fixedFile(u"KESA.CFG"_s)), expectedCfg(u"KESA.INP"_s));
+    EXPECT_EQ(work.read(u"KESA2.CFG"_s), expectedCfg(data));
+    EXPECT_EQ(work.read(u"KESA.INP"_s), demoBytes());
+    EXPECT_EQ(work.read(u"Temp.BAT"_s), QByteArray("KESA\n"));
+    EXPECT_EQ(fileBytes(fixedFile(u"STATUS.TEX"_s)).trimmed(), QByteArray("1"));
+
+    // The copies carry the header the workbench's configuration gave KESA.
+    const QByteArray lattice = "     1.000     1.000     1.000    90.000    90.000    90.000";
+    const QByteArray title = Text75(kTitle).text().toLatin1();
+    const QByteArray hcc = work.read(u"DEMO2.HCC"_s);
+    const QByteArray hcu = work.read(u"DEMO2.HCU"_s);
+    EXPECT_EQ(headerLines(hcc), (QList<QByteArray>{title, "KESA.HCC" + QByteArray(72, ' '), "    7    1", lattice}));
+    EXPECT_EQ(headerLines(hcu), (QList<QByteArray>{title, "KESA.HCU" + QByteArray(72, ' '), "    7    7", lattice}));
+    EXPECT_EQ(hcc, work.read(u"KESA.HCC"_s));
+    EXPECT_EQ(hcu, work.read(u"KESA.HCU"_s));
+    EXPECT_GT(hcc.count('\n'), 5);  // coefficient records after the header
+    EXPECT_EQ(shell().FixedStatusFlag, 0);
+    EXPECT_FALSE(fake.busy);
+
+    // KESA2.CFG reopens the form with the same settings, on the demonstration file.
+    f.CommandCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    forgetBoxes();
+    KESALoad();
+    EXPECT_TRUE(fake.boxes.isEmpty());
+    FormKESA& again = form();
+    EXPECT_EQ(again.TextDataFile->text(), data);
+    EXPECT_EQ(again.TextKESAnskip->text(), u"100"_s);
+    EXPECT_EQ(again.TextKESAns->text(), u"300"_s);
+    EXPECT_EQ(again.TextKESAwmin1->text(), u"0.5"_s);
+    EXPECT_EQ(again.TextKESAGauss->text(), u"5"_s);
+    EXPECT_EQ(again.TextKESAlmax->text(), u"16"_s);
+    EXPECT_TRUE(again.FormatOptions[0]->isChecked());
+}
+
+TEST_F(KesaRun, DataFileWithoutADotGetsCopiesInTheCurrentDirectory) {
+    ASSERT_TRUE(installAsKESA(stagedKesa()));
+    QDir().mkpath(work.file(u"user"_s));
+    work.write(u"user/SAMPLE"_s, demoBytes());
+    QTemporaryDir current;
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    FormKESA& f = load();
+    fake.chooseFile(work.file(u"user/SAMPLE"_s));
+    f.CommandChangeFile->click();
+    f.TextKESAlmax->setText(u"4"_s);
+    forgetBoxes();
+    f.CommandRun->click();
+
+    ASSERT_EQ(boxTitles(), (QStringList{u"QUINDOL"_s, u"KESARun"_s}));
+    EXPECT_EQ(fake.boxes[1].text, successText(work.file(u"user/SAMPLE"_s), QString()));
+    for (const QString& name : {u"HCC"_s, u"HCU"_s})
+        EXPECT_EQ(fileBytes(QDir(current.path()).filePath(name)), work.read(u"KESA."_s + name)) << name.toStdString();
+}
+
+TEST_F(KesaRun, ChangingTheSymmetryListsDoesNotChangeTheCodesWritten) {
+    ASSERT_TRUE(installAsKESA(work.file(u"FIXD"_s)));  // reports success in the fixed directory
+    FormKESA& f = load();
+    f.TabOdfMdf->setCurrentIndex(1);
+    f.OptionSchoenflies->setChecked(true);
+    f.ComboCrystalSymmetry->setCurrentIndex(2);
+    f.ComboSampleSymmetry->setCurrentIndex(4);
+    f.CommandRun->click();
+
+    ASSERT_EQ(shell().ErrorFlag, 0);
+    for (const QString& path : {fixedFile(u"KESA.CFG"_s), work.file(u"KESA2.CFG"_s)})
+        EXPECT_EQ(fileBytes(path).split('\n').value(3), QByteArray("7 1")) << path.toStdString();
+}
+
+TEST_F(KesaRun, ProgramThatNeverRanIsReportedAsAbortedDespiteAnEarlierSuccess) {
+    work.write(u"fixed/STATUS.TEX"_s, "1\n");  // left by an earlier successful run
+    const QString data = work.file(u"DEMO2.CPa"_s);
+    load().CommandRun->click();                 // no KESA installed
+
+    EXPECT_EQ(shell().ErrorFlag, -1);
+    ASSERT_EQ(boxTitles(), (QStringList{u"QUINDOL"_s, u"MiscShell"_s, u"KESARun"_s}));
+    EXPECT_TRUE(fake.boxes[1].text.startsWith(u"KESA was aborted."_s));
+    EXPECT_EQ(fake.boxes[2].text, u"KESARun Calculations on "_s + data + u" failed!"_s);
+    EXPECT_EQ(fake.beeps, 2);
+    EXPECT_EQ(shell().FixedStatusFlag, 0);
+    EXPECT_FALSE(QFileInfo::exists(work.file(u"DEMO2.HCC"_s)));
+}
+
+TEST_F(KesaRun, MissingFixedDirectoryStopsTheRunWithItsError) {
+    ASSERT_TRUE(installAsKESA(work.file(u"FIXD"_s)));
+    QDir(work.file(u"fixed"_s)).removeRecursively();
+    load().CommandRun->click();
+
+    EXPECT_EQ(shell().ErrorFlag, -1);
+    ASSERT_EQ(boxTitles(), (QStringList{u"QUINDOL"_s, u"KESARun"_s}));
+    EXPECT_EQ(fake.boxes[1].icon, MsgIcon::Critical);
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_FALSE(QFileInfo::exists(work.file(u"Temp.BAT"_s)));  // nothing was started
+}
+
+}  // namespace
+}  // namespace quindol::testing

@@ -1,0 +1,318 @@
+#include "harmonic/kesa/FormKESA.h"
+
+#include "core/ShellState.h"
+#include "core/UiServices.h"
+#include "core/run/RunProtocol.h"
+#include "forms/FieldChecks.h"
+#include "forms/FileChoosers.h"
+#include "forms/FocusLeave.h"
+#include "forms/LatticeFields.h"
+#include "forms/MiscDifference.h"
+#include "forms/OptionLists.h"
+#include "forms/SelectOnFocus.h"
+#include "harmonic/kesa/ModuleKESA.h"
+#include "kit/FormParts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace quindol {
+
+namespace {
+
+constexpr int kHelpContext = 48;
+constexpr int kHelpButtonContext = 66;
+constexpr int kMdfTab = 1;
+
+const QString kTransposeOdf = u"Transpose Crystal-Sample Symmetry"_s;
+const QString kTransposeMdf = u"Transpose 1st-2nd Crystal Symmetry"_s;
+
+// Key filters of the boxes; the lattice boxes also check their value, on its nearest whole
+// number, when they are left.
+QList<FieldCheck> kesaFieldChecks() {
+    QList<FieldCheck> checks = latticeFieldChecks(KeyFilter::Real);
+    for (FieldCheck& check : checks) check.allowed = check.allowed.rounded();
+    checks << FieldCheck{u"TextTitle"_s, KeyFilter::Text} << FieldCheck{u"TextKESAnskip"_s, KeyFilter::Integer}
+           << FieldCheck{u"TextKESAns"_s, KeyFilter::Integer} << FieldCheck{u"TextKESAwmin1"_s, KeyFilter::Real}
+           << FieldCheck{u"TextKESAwmin2"_s, KeyFilter::Real} << FieldCheck{u"TextKESAGauss"_s, KeyFilter::Real}
+           << FieldCheck{u"TextKESAlmax"_s, KeyFilter::Integer};
+    return checks;
+}
+
+// Runs `action` when the user leaves `box` (not when a box or another window takes the focus).
+class OnLeave final : public QObject {
+public:
+    OnLeave(QLineEdit* box, std::function<void()> action) : QObject(box), action_(std::move(action)) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut && userLeftControl(static_cast<QFocusEvent*>(event)->reason()))
+            action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+int charWidth(const QWidget* widget, int chars) {
+    return widget->fontMetrics().horizontalAdvance(QString(chars, u'0')) + 12;
+}
+
+}  // namespace
+
+FormKESA::FormKESA()
+    : kit::WorkbenchForm({.objectName = u"FormKESA"_s,
+                          .caption = u"KESA: Harmonic Coefficients from Individual Orientations"_s,
+                          .helpContext = kHelpContext}) {
+    LabelNote = kit::label(this, u"LabelNote"_s,
+                           u"Note: This program can be used for ODF and MDF. For orientation data output is fn.hcc "
+                           "(ODF) and fn.hcu (uncorrelated MDF). For misorientation data output is fn.hcc "
+                           "(correlated MDF)."_s);
+    LabelNote->setWordWrap(true);
+
+    QGroupBox* fileFrame = kit::dataFileFrame(
+        this, {.frameName = u"FrameComponentFile"_s,
+               .caption = u"Component File with Orientations or Misorientations"_s,
+               .titleLabel = u"LabelTitle"_s,
+               .fileLabel = u"LabelDataFile"_s,
+               .fileCaption = u"File [.CPT]"_s});
+    auto* fileLayout = static_cast<QGridLayout*>(fileFrame->layout());
+    TextSTNumber = kit::labelledBox(fileFrame, fileLayout, 2, 0, u"LabelSTNumber"_s,
+                                    u"Number of Orientations on File"_s, u"TextSTNumber"_s);
+    TextSTNumber->setEnabled(false);
+    TextSTNumber->setMaximumWidth(charWidth(TextSTNumber, 8));
+
+    QGroupBox* symmetry = buildSymmetryFrame();
+    QGroupBox* lattice = kit::latticeFrame(this, u"FrameLattice"_s, u"Lattice Parameters "_s);
+    if (auto* c = lattice->findChild<QLineEdit*>(u"TextC"_s))
+        for (QLabel* text : lattice->findChildren<QLabel*>())
+            if (text->buddy() == c) text->setText(u"c "_s);
+
+    QGroupBox* euler = kit::frame(this, u"FrameEuler"_s, u"Euler Convention (Information only)"_s);
+    ComboEuler = kit::dropDownList(euler, u"ComboEuler"_s);
+    ComboEuler->setEnabled(false);
+    (new QVBoxLayout(euler))->addWidget(ComboEuler);
+
+    QGroupBox* options = buildOptionsFrame();
+    QGroupBox* format = buildFormatFrame();
+
+    CommandRun = kit::button(this, u"CommandRun"_s, u"Run"_s);
+    CommandRun->setDefault(true);
+    CommandHelp = kit::button(this, u"CommandHelp"_s, u"Help"_s);
+    CommandCancel = kit::button(this, u"CommandCancel"_s, u"Close"_s);
+    setCancelButton(CommandCancel);
+
+    auto* left = new QVBoxLayout;
+    TabOdfMdf = new QTabBar(this);
+    TabOdfMdf->setObjectName(u"TabOdfMdf"_s);
+    TabOdfMdf->addTab(u"ODF File"_s);
+    TabOdfMdf->addTab(u"MDF File"_s);
+    TabOdfMdf->setExpanding(false);
+    left->setSpacing(0);
+    left->addWidget(TabOdfMdf);
+    left->addWidget(symmetry);
+    left->addSpacing(6);
+    left->addWidget(lattice);
+    left->addSpacing(6);
+    left->addWidget(euler);
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(options);
+    right->addWidget(format);
+    right->addStretch(1);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left);
+    middle->addLayout(right);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* push : {CommandRun, CommandHelp, CommandCancel}) {
+        push->setMinimumWidth(charWidth(push, 8));
+        buttons->addWidget(push);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LabelNote);
+    layout->addWidget(fileFrame);
+    layout->addLayout(middle);
+    layout->addLayout(buttons);
+    LabelNote->setMaximumWidth(fileFrame->sizeHint().width() + options->sizeHint().width());
+
+    TextTitle = control<QLineEdit>(u"TextTitle"_s);
+    TextDataFile = control<QLineEdit>(u"TextDataFile"_s);
+    CommandChangeFile = control<QPushButton>(u"CommandChangeFile"_s);
+    TextA = control<QLineEdit>(u"TextA"_s);
+    TextB = control<QLineEdit>(u"TextB"_s);
+    TextC = control<QLineEdit>(u"TextC"_s);
+    TextAlpha = control<QLineEdit>(u"TextAlpha"_s);
+    TextBeta = control<QLineEdit>(u"TextBeta"_s);
+    TextGamma = control<QLineEdit>(u"TextGamma"_s);
+    TextTitle->setMinimumWidth(TextTitle->fontMetrics().horizontalAdvance(QString(60, u'x')));
+    MiscLatticeDisable(this);  // until a crystal symmetry is picked
+
+    installFieldChecks(this, kesaFieldChecks());
+    installSelectOnFocusEverywhere(this);
+    wireEvents();
+    onNotation(false);  // the International lists of ODF mode
+    finishLoad();
+}
+
+QGroupBox* FormKESA::buildSymmetryFrame() {
+    ODFFrame = kit::frame(this, u"ODFFrame"_s, u"Crystal and \"Sample\" Symmetry"_s);
+    auto* layout = new QGridLayout(ODFFrame);
+    OptionInternational = kit::optionButton(ODFFrame, u"OptionInternational"_s, u"International"_s);
+    OptionSchoenflies = kit::optionButton(ODFFrame, u"OptionSchoenflies"_s, u"Schoenflies"_s);
+    OptionInternational->setChecked(true);
+    ComboCrystalSymmetry = kit::dropDownList(ODFFrame, u"ComboCrystalSymmetry"_s);
+    ComboSampleSymmetry = kit::dropDownList(ODFFrame, u"ComboSampleSymmetry"_s);
+    Label1ODF = kit::label(ODFFrame, u"Label1ODF"_s, u"Crystal Symmetry"_s);
+    Label2ODF = kit::label(ODFFrame, u"Label2ODF"_s, u"Sample Symmetry"_s);
+    Label1MDF = kit::label(ODFFrame, u"Label1MDF"_s, u"1st Crystal Symmetry"_s);
+    Label2MDF = kit::label(ODFFrame, u"Label2MDF"_s, u"2nd Crystal Symmetry"_s);
+    Label1MDF->hide();
+    Label2MDF->hide();
+    CheckTrans = kit::checkBox(ODFFrame, u"CheckTrans"_s, u"Transpose Crystal-\"Sample\" Symmetry"_s);
+
+    layout->addWidget(OptionInternational, 0, 0);
+    layout->addWidget(OptionSchoenflies, 0, 1);
+    layout->addWidget(Label1ODF, 1, 0);
+    layout->addWidget(Label1MDF, 1, 0);
+    layout->addWidget(ComboCrystalSymmetry, 1, 1);
+    layout->addWidget(Label2ODF, 2, 0);
+    layout->addWidget(Label2MDF, 2, 0);
+    layout->addWidget(ComboSampleSymmetry, 2, 1);
+    layout->addWidget(CheckTrans, 3, 0, 1, 2);
+    return ODFFrame;
+}
+
+QGroupBox* FormKESA::buildOptionsFrame() {
+    QGroupBox* group = kit::frame(this, u"FrameOptions"_s, u"Options"_s);
+    auto* layout = new QGridLayout(group);
+    struct Field {
+        QLineEdit*& box;
+        const char16_t* name;
+        const char16_t* caption;
+    };
+    const Field fields[] = {
+        {TextKESAnskip, u"TextKESAnskip", u"Number to skip"},
+        {TextKESAns, u"TextKESAns", u"Number to use"},
+        {TextKESAnphase, u"TextKESAnphase", u"Phase Number (EBSP)"},
+        {TextKESAwmin1, u"TextKESAwmin1", u"Min. Weight1 (e.g. size) <"},
+        {TextKESAwmin2, u"TextKESAwmin2", u"Min. Weight2 (e.g. match) <"},
+        {TextKESAwmin3, u"TextKESAwmin3", u"Min. Weight3 (e.g. quality) <"},
+        {TextKESAGauss, u"TextKESAGauss", u"Gauss Width (Deg.)"},
+        {TextKESAlmax, u"TextKESAlmax", u"L max (<48)"},
+    };
+    int row = 0;
+    for (const Field& field : fields) {
+        field.box = kit::labelledBox(group, layout, row++, 0, QString(), QString::fromUtf16(field.caption),
+                                     QString::fromUtf16(field.name));
+        field.box->setMaximumWidth(charWidth(field.box, 8));
+    }
+    return group;
+}
+
+QGroupBox* FormKESA::buildFormatFrame() {
+    QGroupBox* group = kit::frame(this, u"FrameFormat"_s, u"Input File Format"_s);
+    auto* layout = new QVBoxLayout(group);
+    const char16_t* captions[] = {u"Standard cpt format", u"Ashcombe EBSP format",
+                                  u"TSL OIM format (Weight 2=Image quality)", u"Channel OIM format",
+                                  u"Short cpt format (only angles)"};
+    for (int n = 0; n < 5; ++n) {
+        FormatOptions[n] = kit::optionButton(group, u"Option"_s + QString::number(n + 1),
+                                             QString::fromUtf16(captions[n]));
+        layout->addWidget(FormatOptions[n]);
+    }
+    return group;
+}
+
+bool FormKESA::isMdfMode() const { return TabOdfMdf->currentIndex() == kMdfTab; }
+
+void FormKESA::selectFileType(int fileType) {
+    if (fileType >= 1 && fileType <= static_cast<int>(FormatOptions.size()))
+        FormatOptions[fileType - 1]->setChecked(true);
+}
+
+int FormKESA::selectedFileType() const {
+    for (std::size_t n = 0; n < FormatOptions.size(); ++n)
+        if (FormatOptions[n]->isChecked()) return static_cast<int>(n) + 1;
+    return 1;
+}
+
+void FormKESA::wireEvents() {
+    connect(CommandChangeFile, &QPushButton::clicked, this, [this] {
+        MiscChangeFile(u"CP?"_s, u"*.cp?"_s, TextDataFile);
+        if (shell().ErrorFlag == 0) KESArefresh(TextDataFile->text());
+    });
+    // Skip and use always add up to the orientations on the file.
+    new OnLeave(TextKESAns, [this] { TextKESAnskip->setText(MiscDifference(TextKESAns, TextSTNumber)); });
+    new OnLeave(TextKESAnskip, [this] { TextKESAns->setText(MiscDifference(TextKESAnskip, TextSTNumber)); });
+
+    connect(OptionInternational, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) onNotation(false);
+    });
+    connect(OptionSchoenflies, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) onNotation(true);
+    });
+    connect(ComboCrystalSymmetry, &QComboBox::currentIndexChanged, this, [this](int index) { onCrystalClick(index); });
+    connect(TabOdfMdf, &QTabBar::currentChanged, this, [this] { onTab(); });
+
+    connect(CommandRun, &QPushButton::clicked, this, [] {
+        MiscHarmonicNotice();
+        ui().setBusyPointer(true);
+        KESARun();
+        ui().setBusyPointer(false);
+    });
+    connect(CommandHelp, &QPushButton::clicked, this, [] { ui().showHelp(kHelpButtonContext); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+void FormKESA::onNotation(bool schoenflies) {
+    const int flag = schoenflies ? 1 : 0;
+    ignoreCrystalClick_ = true;
+    MiscLoadCrystalSymmetryOptions(flag, ComboCrystalSymmetry);
+    if (shell().ErrorFlag == 0) {
+        if (isMdfMode())
+            MiscLoadCrystalSymmetryOptions(flag, ComboSampleSymmetry);
+        else
+            MiscLoadSampleSymmetryOptions(flag, ComboSampleSymmetry);
+    }
+    ignoreCrystalClick_ = false;
+}
+
+void FormKESA::onTab() {
+    const bool mdf = isMdfMode();
+    Label1MDF->setVisible(mdf);
+    Label2MDF->setVisible(mdf);
+    Label1ODF->setVisible(!mdf);
+    Label2ODF->setVisible(!mdf);
+    CheckTrans->setText(mdf ? kTransposeMdf : kTransposeOdf);
+    if (mdf)
+        MiscLoadCrystalSymmetryOptions(0, ComboSampleSymmetry);
+    else
+        MiscLoadSampleSymmetryOptions(0, ComboSampleSymmetry);
+    kit::selectCrystalSymmetry(this, 1);
+}
+
+void FormKESA::onCrystalClick(int index) {
+    // A cleared list (index -1) is no choice; the refill that follows selects one.
+    if (index < 0 || ignoreCrystalClick_) return;
+    MiscLatticeDefaults(this, index + 1);
+}
+
+}  // namespace quindol

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "kit/WorkbenchForm.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+
+namespace quindol {
+
+// "KESA: Harmonic Coefficients from Individual Orientations": the orientation file, the ODF/MDF
+// symmetry lists, lattice, Euler convention (shown only), the selection and expansion options
+// and the input format. The symmetry lists are shown, not saved: the orientation file's codes
+// are the ones written.
+class FormKESA final : public kit::WorkbenchForm {
+    Q_OBJECT
+public:
+    FormKESA();
+
+    QLabel* LabelNote;
+    QLineEdit* TextTitle;
+    QLineEdit* TextDataFile;
+    QPushButton* CommandChangeFile;
+    QLineEdit* TextSTNumber;
+    QTabBar* TabOdfMdf;
+    QGroupBox* ODFFrame;
+    QRadioButton* OptionInternational;
+    QRadioButton* OptionSchoenflies;
+    QComboBox* ComboCrystalSymmetry;
+    QComboBox* ComboSampleSymmetry;
+    QLabel* Label1ODF;
+    QLabel* Label2ODF;
+    QLabel* Label1MDF;
+    QLabel* Label2MDF;
+    QCheckBox* CheckTrans;
+    QLineEdit* TextA;
+    QLineEdit* TextB;
+    QLineEdit* TextC;
+    QLineEdit* TextAlpha;
+    QLineEdit* TextBeta;
+    QLineEdit* TextGamma;
+    QComboBox* ComboEuler;
+    QLineEdit* TextKESAnskip;
+    QLineEdit* TextKESAns;
+    QLineEdit* TextKESAnphase;
+    QLineEdit* TextKESAwmin1;
+    QLineEdit* TextKESAwmin2;
+    QLineEdit* TextKESAwmin3;
+    QLineEdit* TextKESAGauss;
+    QLineEdit* TextKESAlmax;
+    std::array<QRadioButton*, 5> FormatOptions{};  // Option1 .. Option5: FileType 1 to 5
+    QPushButton* CommandRun;
+    QPushButton* CommandHelp;
+    QPushButton* CommandCancel;
+
+    // MDF mode: the second tab is selected. Lives only while the form is open.
+    bool isMdfMode() const;
+
+    // The format option of a FileType (1 to 5) selected; FileType of the selected option, 1
+    // when none is.
+    void selectFileType(int fileType);
+    int selectedFileType() const;
+
+private:
+    QGroupBox* buildSymmetryFrame();
+    QGroupBox* buildOptionsFrame();
+    QGroupBox* buildFormatFrame();
+    void wireEvents();
+    void onNotation(bool schoenflies);
+    void onTab();
+    void onCrystalClick(int index);
+
+    bool ignoreCrystalClick_ = false;  // the refill's own Click applies no lattice rules
+};
+
+}  // namespace quindol
