@@ -68,6 +68,18 @@ std::mutex& fftwPlannerMutex() {
     return mutex;
 }
 
+// One point's share of one x plane: a W x W patch of rows, each run W cells long; the
+// innermost work of the fast path.
+template <int W>
+void addToPlane(double* plane, const std::size_t* rows, double wx, const double* ky, const double* kz) {
+    for (int dy = 0; dy < W; ++dy) {
+        const double wxy = wx * ky[dy];
+        double* run = plane + rows[dy];
+#pragma GCC ivdep
+        for (int dz = 0; dz < W; ++dz) run[dz] += wxy * kz[dz];
+    }
+}
+
 // Where one point falls on the grid along one angle.
 struct Footprint {
     double t;  // position in grid steps
@@ -149,14 +161,8 @@ private:
             const double weight = point.weight;
             for (int dx = 0; dx < W; ++dx) {
                 if (xs[dx] < lo || xs[dx] >= hi) continue;
-                const double wx = weight * kx[dx];
-                double* base = grid + static_cast<std::size_t>(xs[dx]) * plane;
-                for (int dy = 0; dy < W; ++dy) {
-                    const double wxy = wx * ky[dy];
-                    double* run = base + rows[dy];
-#pragma GCC ivdep
-                    for (int dz = 0; dz < W; ++dz) run[dz] += wxy * kz[dz];
-                }
+                addToPlane<W>(grid + static_cast<std::size_t>(xs[dx]) * plane, rows.data(), weight * kx[dx], ky.data(),
+                              kz.data());
             }
         }
         for (int ix = lo; ix < hi; ++ix)

@@ -1,6 +1,7 @@
 #include "SpreadingKernel.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace kesa {
 namespace {
@@ -44,19 +45,45 @@ SpreadingKernel::SpreadingKernel(int width)
     for (std::size_t i = 0; i < x.size(); ++i) {
         if (x[i] <= 0.0) continue;
         nodes_.push_back(x[i]);
-        weights_.push_back(2.0 * w[i] * std::exp(shape_ * (std::sqrt(1.0 - x[i] * x[i]) - 1.0)));
+        weights_.push_back(2.0 * w[i] * exact(x[i]));
     }
+    // Chebyshev interpolation of each grid point's kernel value in its fractional offset.
+    if (width > kMaxWidth) throw std::invalid_argument("kernel too wide");
+    const double pi = std::acos(-1.0);
+    const int nodes = kDegree + 1;
+    chebyshev_.assign(static_cast<std::size_t>(nodes) * width, 0.0);
+    for (int m = 0; m < nodes; ++m) {
+        const double angle = pi * (m + 0.5) / nodes;
+        const double f = (std::cos(angle) + 1.0) / 2.0;
+        for (int j = 0; j < width; ++j) {
+            const double value = exact((j + f - halfWidth_) / halfWidth_);
+            for (int k = 0; k < nodes; ++k)
+                chebyshev_[static_cast<std::size_t>(k) * width + j] += (k == 0 ? 1.0 : 2.0) / nodes * value * std::cos(k * angle);
+        }
+    }
+}
+
+double SpreadingKernel::exact(double z) const {
+    const double inside = 1.0 - z * z;
+    return inside > 0.0 ? std::exp(shape_ * (std::sqrt(inside) - 1.0)) : 0.0;
 }
 
 long SpreadingKernel::firstPoint(double t) const { return static_cast<long>(std::ceil(t - halfWidth_)); }
 
 void SpreadingKernel::values(double t, long j0, double* out) const {
-    const double scale = 1.0 / halfWidth_;
-    for (int j = 0; j < width_; ++j) {
-        const double z = (static_cast<double>(j0 + j) - t) * scale;
-        const double inside = 1.0 - z * z;
-        out[j] = inside > 0.0 ? std::exp(shape_ * (std::sqrt(inside) - 1.0)) : 0.0;
+    // Grid point j0 + j sits at z = (j + f - width / 2) / (width / 2), f = j0 - t + width / 2
+    // in [0, 1]; Clenshaw's recurrence in x = 2 f - 1 for all points at once.
+    const double x = 2.0 * (static_cast<double>(j0) - t + halfWidth_) - 1.0;
+    double b1[kMaxWidth] = {}, b2[kMaxWidth] = {};
+    for (int k = kDegree; k >= 1; --k) {
+        const double* c = chebyshev_.data() + static_cast<std::size_t>(k) * width_;
+        for (int j = 0; j < width_; ++j) {
+            const double b0 = c[j] + 2.0 * x * b1[j] - b2[j];
+            b2[j] = b1[j];
+            b1[j] = b0;
+        }
     }
+    for (int j = 0; j < width_; ++j) out[j] = chebyshev_[j] + x * b1[j] - b2[j];
 }
 
 double SpreadingKernel::transform(double omega) const {

@@ -14,20 +14,29 @@ public:
 
     int width() const { return width_; }
 
-    // The kernel at the `width` grid points j0, j0 + 1, ... around the position t (in grid
-    // steps), with j0 = ceil(t - width / 2); returns j0.
+    // The first of the `width` grid points around the position t (in grid steps):
+    // j0 = ceil(t - width / 2).
     long firstPoint(double t) const;
+    // The kernel at the grid points j0 ... j0 + width - 1 around t, from one polynomial per
+    // grid point in the fractional offset of t (exact to about 1e-15; far cheaper than
+    // `width` exponentials).
     void values(double t, long j0, double* out) const;
+    // phi(z) itself.
+    double exact(double z) const;
 
     // The integral of phi(z) cos(omega z) over -1 <= z <= 1.
     double transform(double omega) const;
 
 private:
+    static constexpr int kDegree = 15;
+    static constexpr int kMaxWidth = 16;
+
     int width_;
     double halfWidth_;
     double shape_;
     std::vector<double> nodes_;    // Gauss-Legendre nodes on 0 < z < 1
     std::vector<double> weights_;  // and their weights times phi(node)
+    std::vector<double> chebyshev_;  // coefficient k of grid point j at [k * width + j]
 };
 
 }  // namespace kesa

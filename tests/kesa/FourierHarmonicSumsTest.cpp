@@ -4,6 +4,7 @@
 #include "FourierMoments.h"
 #include "HarmonicSums.h"
 #include "HarmonicSumsChoice.h"
+#include "SpreadingKernel.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,25 @@ std::vector<Orientation> textured(std::size_t count) {
     for (const Orientation& o : set) total += o.weight;
     for (Orientation& o : set) o.weight /= total;
     return set;
+}
+
+TEST(KesaSpreadingKernel, PolynomialValuesMatchTheKernel) {
+    std::mt19937_64 engine(3);
+    std::uniform_real_distribution<double> position(0.0, 200.0);
+    for (int width : {10, 13, 16}) {
+        const SpreadingKernel kernel(width);
+        std::vector<double> values(width);
+        double deviation = 0.0;
+        for (int i = 0; i < 2000; ++i) {
+            const double t = i == 0 ? 7.0 : position(engine);  // an integer position hits the edge
+            const long first = kernel.firstPoint(t);
+            kernel.values(t, first, values.data());
+            for (int j = 0; j < width; ++j)
+                deviation = std::max(deviation, std::fabs(values[j] - kernel.exact((first + j - t) / (width / 2.0))));
+        }
+        // Within what the width itself allows (near 10^-(width - 1)) and near rounding for wide ones.
+        EXPECT_LT(deviation, std::max(std::pow(10.0, 1 - width), 1e-14)) << "width " << width;
+    }
 }
 
 TEST(KesaFourierMoments, SpreadMomentsMatchTheirTermByTermSums) {
