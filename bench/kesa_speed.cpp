@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,34 +43,41 @@ struct Case {
     int sampleCode;
 };
 
-// The finished coefficients of every degree, one matrix per degree (empty where a side has
-// no functions), and the time it took.
+// The finished coefficients of every degree (empty where a side has no functions): the OD
+// coefficients of the HCC file and the autocorrelation coefficients of the HCU file, and the
+// time they took.
 struct Run {
-    std::vector<Matrix> degrees;
+    std::vector<Matrix> od;
+    std::vector<Matrix> autocorrelation;
     double seconds = 0.0;
 };
 
 Run coefficients(HarmonicSums& sums, const Case& c, const FactorialTables& tables, const std::vector<double>& factors) {
     Run run;
-    run.degrees.resize(c.lend + 1);
+    run.od.resize(c.lend + 1);
+    run.autocorrelation.resize(c.lend + 1);
     const auto start = Clock::now();
     const int crystal = rotationGroupCode(c.crystalCode);
     const int sample = rotationGroupCode(c.sampleCode);
     for (int l = 1; l <= c.lend; ++l) {
         const DegreeFunctions degree = prepareDegree(l, crystal, sample, tables);
         if (degree.crystal.count() == 0 || degree.sample.count() == 0) continue;
-        run.degrees[l] = finishDegree(l, sums.sum(degree), factors[l], false).od;
+        DegreeCoefficients d = finishDegree(l, sums.sum(degree), factors[l], false);
+        run.od[l] = std::move(d.od);
+        run.autocorrelation[l] = std::move(d.autocorrelation);
     }
     run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return run;
 }
 
-// Largest |fast - reference| over the largest |reference|.
-double relativeDeviation(const Run& reference, const Run& fast) {
+// Largest |fast - reference| over the largest |reference|, over all degrees. Where this stays
+// below 1e-10, a printed digit can differ only where the reference value lies within 1e-10
+// of the largest coefficient from a rounding boundary.
+double relativeDeviation(const std::vector<Matrix>& reference, const std::vector<Matrix>& fast) {
     double deviation = 0.0, largest = 0.0;
-    for (std::size_t l = 0; l < reference.degrees.size(); ++l) {
-        const Matrix& a = reference.degrees[l];
-        const Matrix& b = fast.degrees[l];
+    for (std::size_t l = 0; l < reference.size(); ++l) {
+        const Matrix& a = reference[l];
+        const Matrix& b = fast[l];
         for (int i = 0; i < a.rows(); ++i)
             for (int j = 0; j < a.cols(); ++j) {
                 deviation = std::max(deviation, std::fabs(a(i, j) - b(i, j)));
@@ -100,15 +108,16 @@ std::string runCase(const Case& c, bool withReference) {
 
     char text[256];
     if (!withReference) {
-        std::snprintf(text, sizeof text, "%8zu %5d %4d:%-3d %12s %10.4f %9s %12s %9.1f", c.orientations, c.lend,
-                      c.crystalCode, c.sampleCode, "-", fast.seconds, "-", "-", peak);
+        std::snprintf(text, sizeof text, "%8zu %5d %4d:%-3d %10s %9.4f %8s %10s %10s %8.1f", c.orientations,
+                      c.lend, c.crystalCode, c.sampleCode, "-", fast.seconds, "-", "-", "-", peak);
         return text;
     }
     ReferenceHarmonicSums referenceSums(orientations, tables);
     const Run reference = coefficients(referenceSums, c, tables, factors);
-    std::snprintf(text, sizeof text, "%8zu %5d %4d:%-3d %12.4f %10.4f %9.1f %12.2e %9.1f", c.orientations, c.lend,
-                  c.crystalCode, c.sampleCode, reference.seconds, fast.seconds, reference.seconds / fast.seconds,
-                  relativeDeviation(reference, fast), peak);
+    std::snprintf(text, sizeof text, "%8zu %5d %4d:%-3d %10.3f %9.4f %8.1f %10.2e %10.2e %8.1f", c.orientations,
+                  c.lend, c.crystalCode, c.sampleCode, reference.seconds, fast.seconds,
+                  reference.seconds / fast.seconds, relativeDeviation(reference.od, fast.od),
+                  relativeDeviation(reference.autocorrelation, fast.autocorrelation), peak);
     return text;
 }
 
@@ -168,8 +177,8 @@ int main(int argc, char** argv) {
     }
     std::printf("KESA coefficients, B = %.0f, synthetic rolling texture; times in seconds, %d threads\n",
                 kHalfWidth, FourierHarmonicSums::defaultThreads());
-    std::printf("%8s %5s %8s %12s %10s %9s %12s %9s\n", "N", "LEND", "IGB:IGA", "reference", "fast", "speed-up",
-                "deviation", "peak MB");
+    std::printf("%8s %5s %8s %10s %9s %8s %10s %10s %8s\n", "N", "LEND", "IGB:IGA", "reference", "fast",
+                "speed-up", "dev. HCC", "dev. HCU", "peak MB");
     for (int lend : lends)
         for (const auto& [crystal, sample] : pairs)
             for (std::size_t n : sizes) {
