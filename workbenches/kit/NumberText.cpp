@@ -26,8 +26,4 @@ std::optional<std::int16_t> boxInteger(const QLineEdit* box) {
     return roundToInt16(box ? leadingNumber(box->text()) : 0.0);
 }
 
-std::optional<std::int32_t> boxInteger32(const QLineEdit* box) {
-    return roundToInt32(box ? leadingNumber(box->text()) : 0.0);
-}
-
 }  // namespace quindol::kit

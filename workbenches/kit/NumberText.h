@@ -27,7 +27,5 @@ QString shownNumber(double value);
 float boxNumber(const QLineEdit* box);
 // The same rounded to an integer (halves to even); empty when it does not fit ("Overflow").
 std::optional<std::int16_t> boxInteger(const QLineEdit* box);
-// The same for the 32-bit fields (counts of orientations).
-std::optional<std::int32_t> boxInteger32(const QLineEdit* box);
 
 }  // namespace quindol::kit

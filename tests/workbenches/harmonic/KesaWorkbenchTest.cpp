@@ -346,6 +346,15 @@ TEST_F(KesaWorkbench, SaveAcceptsTheBoundsAndRoundsTheCounts) {
     EXPECT_EQ(r.TransposeFlag, 1);
 }
 
+TEST_F(KesaWorkbench, CountTooLargeForItsFieldStopsTheSave) {
+    FormKESA& f = load();
+    f.TextKESAns->setText(u"3000000000"_s);
+    KESASave();
+    EXPECT_EQ(shell().ErrorFlag, -1);
+    ASSERT_EQ(boxTitles(), QStringList{u"KESASave"_s});
+    EXPECT_EQ(fake.boxes[0].text, u"Overflow"_s);
+}
+
 TEST_F(KesaWorkbench, HelpButtonShowsItsTopic) {
     FormKESA& f = load();
     f.CommandHelp->click();

@@ -7,6 +7,7 @@
 #include "forms/OptionLists.h"
 #include "forms/ProcedureError.h"
 #include "harmonic/kesa/FormKESA.h"
+#include "kit/BoxFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,21 @@ DatasetRecord record;
 kit::FormSlot<FormKESA> form;
 
 bool failed() { return shell().ErrorFlag != 0; }
+
+// The boxes that show record values and are read back by Save.
+QList<kit::BoxField> boxFields() {
+    QList<kit::BoxField> fields = kit::latticeBoxFields();
+    fields << kit::BoxField{u"TextSTNumber"_s, &DatasetRecord::NumOrientations}
+           << kit::BoxField{u"TextKESAns"_s, &DatasetRecord::NumUsed}
+           << kit::BoxField{u"TextKESAnskip"_s, &DatasetRecord::NumSkip}
+           << kit::BoxField{u"TextKESAnphase"_s, &DatasetRecord::NumPhases}
+           << kit::BoxField{u"TextKESAwmin1"_s, &DatasetRecord::WeightMin1}
+           << kit::BoxField{u"TextKESAwmin2"_s, &DatasetRecord::WeightMin2}
+           << kit::BoxField{u"TextKESAwmin3"_s, &DatasetRecord::WeightMin3}
+           << kit::BoxField{u"TextKESAGauss"_s, &DatasetRecord::GaussWidth}
+           << kit::BoxField{u"TextKESAlmax"_s, &DatasetRecord::Lmax};
+    return fields;
+}
 
 void warnReadCFG(const QString& text) {
     ui().beep();
@@ -195,22 +211,8 @@ void KESAUpdate() {
         FormKESA& f = form.get();
         f.TextDataFile->setText(record.DataFile);
         f.TextTitle->setText(record.Title.text());
-        f.TextA->setText(kit::boxText(record.LatticeA));
-        f.TextB->setText(kit::boxText(record.LatticeB));
-        f.TextC->setText(kit::boxText(record.LatticeC));
-        f.TextAlpha->setText(kit::boxText(record.LatticeAlpha));
-        f.TextBeta->setText(kit::boxText(record.LatticeBeta));
-        f.TextGamma->setText(kit::boxText(record.LatticeGamma));
-        f.TextSTNumber->setText(QString::number(record.NumOrientations));
         record.NumUsed = record.NumOrientations - record.NumSkip;
-        f.TextKESAns->setText(QString::number(record.NumUsed));
-        f.TextKESAnskip->setText(QString::number(record.NumSkip));
-        f.TextKESAnphase->setText(kit::boxText(record.NumPhases));
-        f.TextKESAwmin1->setText(kit::boxText(record.WeightMin1));
-        f.TextKESAwmin2->setText(kit::boxText(record.WeightMin2));
-        f.TextKESAwmin3->setText(kit::boxText(record.WeightMin3));
-        f.TextKESAGauss->setText(kit::boxText(record.GaussWidth));
-        f.TextKESAlmax->setText(kit::boxText(record.Lmax));
+        kit::fieldsToBoxes(&f, record, boxFields());
         f.ComboEuler->setCurrentIndex(record.EulerConvention - 1);
         f.OptionInternational->setChecked(true);
         kit::selectCrystalSymmetry(&f, record.CrystalSymmetry);
@@ -222,32 +224,10 @@ void KESAUpdate() {
 void KESASave() {
     shell().ErrorFlag = 0;
     FormKESA& f = form.get();
-    // Counts first: a value that does not fit stops the save before anything is copied.
-    const auto orientations = kit::boxInteger32(f.TextSTNumber);
-    const auto used = kit::boxInteger32(f.TextKESAns);
-    const auto skip = kit::boxInteger32(f.TextKESAnskip);
-    const auto phases = kit::boxInteger(f.TextKESAnphase);
-    const auto lmax = kit::boxInteger(f.TextKESAlmax);
-    if (!orientations || !used || !skip || !phases || !lmax)
-        return reportProcedureError(u"KESASave"_s, u"Overflow"_s);
-
     record.Title = f.TextTitle->text();
     record.DataFile = f.TextDataFile->text();
-    record.LatticeA = kit::boxNumber(f.TextA);
-    record.LatticeB = kit::boxNumber(f.TextB);
-    record.LatticeC = kit::boxNumber(f.TextC);
-    record.LatticeAlpha = kit::boxNumber(f.TextAlpha);
-    record.LatticeBeta = kit::boxNumber(f.TextBeta);
-    record.LatticeGamma = kit::boxNumber(f.TextGamma);
-    record.WeightMin1 = kit::boxNumber(f.TextKESAwmin1);
-    record.WeightMin2 = kit::boxNumber(f.TextKESAwmin2);
-    record.WeightMin3 = kit::boxNumber(f.TextKESAwmin3);
-    record.GaussWidth = kit::boxNumber(f.TextKESAGauss);
-    record.NumOrientations = *orientations;
-    record.NumUsed = *used;
-    record.NumSkip = *skip;
-    record.NumPhases = *phases;
-    record.Lmax = *lmax;
+    if (const QString error = kit::boxesToFields(&f, record, boxFields()); !error.isEmpty())
+        return reportProcedureError(u"KESASave"_s, error);
     record.TransposeFlag = f.CheckTrans->isChecked() ? 1 : 0;
     record.FileType = static_cast<std::int16_t>(f.selectedFileType());
     // The symmetry lists are not read back: the orientation file's codes are written.
