@@ -3,12 +3,15 @@
 #include "app/WorkbenchCatalog.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
+#include "process/nove_rube/ModuleRecalculation.h"
 
 namespace quindol {
 
 void registerAllWorkbenches() {
     // One line per workbench, e.g. registerWorkbench("DOSA", DOSALoad);
     registerWorkbench("DOSA", DOSALoad);
+    registerWorkbench("NOVE", NOVELoad);
+    registerWorkbench("RUBE", RUBELoad);
     registerWorkbench("KESA", KESALoad);
 }
 

@@ -114,7 +114,7 @@ QString outputMessage(const Program& program, const QString& dataFile) {
     // The heading ends its line like every report line.
     message += u'\n';
     for (const ProgramOutput& output : program.outputs) {
-        message += u" - "_s + base + output.description;
+        message += u" - "_s + (output.withBaseName ? base : QString()) + output.description;
         if (output.lineBreak) message += u'\n';
     }
     return message;

@@ -62,6 +62,8 @@ struct ProgramOutput {
     QString extension;
     QString description;
     bool lineBreak = true;  // the report line ends with a line break
+    bool withBaseName = true;  // the line names the copy next to the data file; else the
+                               // description stands alone ("NOVE.LST has error messages")
 };
 
 // What the pattern needs to know about a workbench's program.

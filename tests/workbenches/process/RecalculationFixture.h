@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/ShellState.h"
+#include "core/record/DatasetRecord.h"
+#include "forms/GridCells.h"
+#include "process/nove_rube/FormRecalculation.h"
+#include "process/nove_rube/ModuleRecalculation.h"
+#include "programs/ContractWorkDir.h"
+#include "support/FakeUi.h"
+#include "workbenches/kit/ScriptedModalDisplay.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace quindol::testing {
+
+// The NOVE or RUBE workbench (the test's parameter) in a fresh WorkDir, which is also the
+// current directory, holding the demonstration ODF DEMO1.YOa (crystal symmetry 7, sample
+// symmetry 3), the launcher and the contract programs; boxes answered by the fake UI service,
+// modal displays scripted.
+class RecalculationTest : public ::testing::TestWithParam<Twin> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(work.installed()) << "launcher or contract programs missing";
+        ASSERT_TRUE(QFile::copy(demoSource(), work.file(QStringLiteral("DEMO1.YOa"))));
+        ASSERT_TRUE(QDir::setCurrent(work.path()));
+        module().record() = DatasetRecord{};
+    }
+
+    void TearDown() override {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<kit::WorkbenchForm*>(window)) form->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qunsetenv("CONTRACT_OUTPUTS");
+    }
+
+    static QString demoSource() { return QStringLiteral(QUINDOL_SOURCE_DIR "/data/workdir/DEMO1.YOa"); }
+    static QString demoTitle() { return QStringLiteral("Cu sheet, 90% cold rolled (demo) - ODF"); }
+
+    RecalculationModule& module() const { return recalculationModule(GetParam()); }
+    const RecalculationTable& table() const { return recalculationTable(GetParam()); }
+    QString code() const { return table().program.code; }
+    // "NOVE" + suffix: a file, procedure or message of this twin.
+    QString coded(const char* suffix) const { return code() + QLatin1String(suffix); }
+
+    // Load with the boxes it shows forgotten; the form is then on screen.
+    FormRecalculation& load() {
+        module().Load();
+        EXPECT_EQ(shell().ErrorFlag, 0);
+        forgetBoxes();
+        return form();
+    }
+    FormRecalculation& form() const {
+        FormRecalculation* loaded = module().loadedForm();
+        EXPECT_NE(loaded, nullptr) << "the form is not loaded";
+        return *loaded;
+    }
+
+    void forgetBoxes() {
+        fake.boxes.clear();
+        fake.beeps = 0;
+    }
+    QStringList boxTitles() const {
+        QStringList titles;
+        for (const FakeUi::Box& box : fake.boxes) titles << box.title;
+        return titles;
+    }
+    QStringList boxTexts() const {
+        QStringList texts;
+        for (const FakeUi::Box& box : fake.boxes) texts << box.text;
+        return texts;
+    }
+
+    // Row i of the grid as "h k l red ovlp wgt".
+    QString row(int i) const {
+        QStringList cells;
+        for (int col = 1; col <= 6; ++col) cells << gridText(form().GridHKL, i, col);
+        return cells.join(u' ');
+    }
+    // Fills row i from "h k l red ovlp wgt".
+    void setRow(int i, const QString& cells) const {
+        const QStringList values = cells.split(u' ');
+        for (int col = 1; col <= values.size(); ++col) setGridText(form().GridHKL, i, col, values.at(col - 1));
+    }
+
+    // Installs a copy of a contract program under the twin's command word.
+    bool installProgram(const QString& program) const {
+        const QString command = work.file(table().program.commandWord);
+        QFile::remove(command);
+        return QFile::copy(work.file(program), command);
+    }
+
+    // A copy of the demonstration ODF elsewhere, as a user's data file, with the symmetry codes
+    // of its header replaced when asked.
+    QString dataFile(const QString& relativePath, qint32 crystal = 7, qint32 sample = 3) const {
+        QFile source(demoSource());
+        if (!source.open(QIODevice::ReadOnly)) return {};
+        QByteArray bytes = source.readAll();
+        qToLittleEndian(crystal, bytes.data() + 150);
+        qToLittleEndian(sample, bytes.data() + 154);
+        const QString path = work.file(relativePath);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        work.write(QDir(work.path()).relativeFilePath(path), bytes);
+        return path;
+    }
+
+    FakeUi fake;
+    ContractWorkDir work;
+    ScriptedModalDisplay display;
+};
+
+inline std::string twinName(const ::testing::TestParamInfo<Twin>& info) {
+    return info.param == Twin::NOVE ? "NOVE" : "RUBE";
+}
+
+}  // namespace quindol::testing

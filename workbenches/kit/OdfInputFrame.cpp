@@ -1,0 +1,144 @@
+#include "kit/OdfInputFrame.h"
+
+#include "core/ShellState.h"
+#include "core/UiServices.h"
+#include "core/readers/Readers.h"
+#include "forms/FileChoosers.h"
+#include "forms/KeyFilters.h"
+#include "forms/LatticeFields.h"
+#include "kit/FormParts.h"
+#include "kit/NumberText.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace quindol::kit {
+
+namespace {
+
+struct InfoBox {
+    const char16_t* label;
+    const char16_t* caption;
+    const char16_t* box;
+};
+// Two rows of two: the symmetry codes, then the header reals.
+constexpr InfoBox kInfoBoxes[] = {
+    {u"Info1", u"Sample Symmetry Code", u"TextInfo1"},
+    {u"Info2", u"Crystal Symmetry Code", u"TextInfo2"},
+    {u"Info3", u"OD Max.", u"TextInfo3"},
+    {u"Info4", u"OD Index", u"TextInfo4"},
+};
+
+QLineEdit* box(const QWidget* form, const QString& name) { return form->findChild<QLineEdit*>(name); }
+
+void setBox(const QWidget* form, const QString& name, const QString& text) {
+    if (QLineEdit* found = box(form, name)) found->setText(text);
+}
+
+int charsWide(const QWidget* widget, int chars) {
+    return widget->fontMetrics().horizontalAdvance(QString(chars, u'0')) + 12;
+}
+
+QGroupBox* infoFrame(QWidget* parent) {
+    QGroupBox* group = frame(parent, u"FrameInfo"_s, u"Information on Binary File "_s);
+    auto* layout = new QGridLayout(group);
+    int n = 0;
+    for (const InfoBox& info : kInfoBoxes) {
+        QLineEdit* shown = labelledBox(group, layout, n / 2, (n % 2) * 2, QString::fromUtf16(info.label),
+                                       QString::fromUtf16(info.caption), QString::fromUtf16(info.box));
+        shown->setReadOnly(true);
+        shown->setFixedWidth(charsWide(shown, 9));
+        ++n;
+    }
+    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(3, 1);
+    return group;
+}
+
+}  // namespace
+
+QGroupBox* odfInputFrame(QWidget* parent, const OdfInputFrame& spec) {
+    QGroupBox* group = dataFileFrame(parent, {.caption = spec.caption,
+                                              .fileCaption = spec.fileCaption,
+                                              .titleBox = spec.titleBox,
+                                              .fileBox = spec.fileBox,
+                                              .changeButton = spec.changeButton});
+    // Read-only rather than disabled: the path stays legible and can be selected and copied.
+    QLineEdit* file = group->findChild<QLineEdit*>(spec.fileBox);
+    file->setEnabled(true);
+    file->setReadOnly(true);
+    auto* layout = static_cast<QGridLayout*>(group->layout());
+    layout->addWidget(infoFrame(group), layout->rowCount(), 0, 1, layout->columnCount());
+    return group;
+}
+
+void wireOdfInputFrame(QWidget* form, std::function<void(const QString&)> refresh, const OdfInputFrame& spec) {
+    if (QLineEdit* title = box(form, spec.titleBox)) installKeyFilter(title, KeyFilter::Text);
+    auto* change = form->findChild<QPushButton*>(spec.changeButton);
+    QLineEdit* file = box(form, spec.fileBox);
+    if (!change || !file) return;
+    QObject::connect(change, &QPushButton::clicked, form, [file, refresh = std::move(refresh)] {
+        const QString former = file->text();
+        MiscChangeFile(u"Y??"_s, u"*.y??"_s, file);
+        if (shell().ErrorFlag != 0) return;
+        refresh(file->text());
+        // A file that cannot be read changes nothing on the form; the path the chooser put
+        // into the box would otherwise be run with the former file's header shown.
+        if (shell().ErrorFlag != 0) file->setText(former);
+    });
+}
+
+void showOdfInputFrame(QWidget* form, const DatasetRecord& record, const OdfInputFrame& spec) {
+    setBox(form, spec.fileBox, record.DataFile);
+    setBox(form, spec.titleBox, record.Title.text());
+    setBox(form, u"TextInfo1"_s, boxText(record.SampleSymmetry));
+    setBox(form, u"TextInfo2"_s, boxText(record.CrystalSymmetry));
+    setBox(form, u"TextInfo3"_s, boxText(record.OdMax));
+    setBox(form, u"TextInfo4"_s, boxText(record.OdIndex));
+}
+
+void readOdfInputFrame(const QWidget* form, DatasetRecord& record, const OdfInputFrame& spec) {
+    if (const QLineEdit* title = box(form, spec.titleBox)) record.Title = title->text();
+    if (const QLineEdit* file = box(form, spec.fileBox)) record.DataFile = file->text();
+}
+
+void odfRefresh(const Program& program, DatasetRecord& record, const QString& path,
+                const std::function<void()>& update) {
+    shell().ErrorFlag = 0;
+    trapErrors(
+        program.procedure(u"refresh"_s),
+        [&] {
+            record.DataFile = path;
+            ReadBinaryOdfHeader(record);
+            if (shell().ErrorFlag == 0 && update) update();
+        },
+        MsgIcon::Warning, TrapBeep::Yes);
+}
+
+bool odfReadCFG(const Program& program, DatasetRecord& record, const ConfigDescription& describe) {
+    if (!workbenchReadCFG(program, describe)) return false;
+    ReadBinaryOdfHeader(record);
+    return shell().ErrorFlag == 0;
+}
+
+QGroupBox* headerLatticeFrame(QWidget* parent, const QString& caption) {
+    QGroupBox* group = latticeFrame(parent, u"Frame6"_s, caption);
+    for (const QString& name : latticeBoxNames()) box(group, name)->setReadOnly(true);
+    for (QLabel* label : group->findChildren<QLabel*>())
+        if (label->text() == u"(c / a)"_s) label->setObjectName(u"Label1"_s);
+    return group;
+}
+
+void showLattice(QWidget* form, const DatasetRecord& record) {
+    const float values[] = {record.LatticeA,     record.LatticeB,    record.LatticeC,
+                            record.LatticeAlpha, record.LatticeBeta, record.LatticeGamma};
+    const QStringList names = latticeBoxNames();
+    for (int i = 0; i < names.size(); ++i) setBox(form, names.at(i), boxText(values[i]));
+}
+
+}  // namespace quindol::kit

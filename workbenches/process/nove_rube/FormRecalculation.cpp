@@ -1,0 +1,94 @@
+#include "process/nove_rube/FormRecalculation.h"
+
+#include "core/UiServices.h"
+#include "forms/EditGrid.h"
+#include "forms/SelectOnFocus.h"
+#include "kit/FormParts.h"
+#include "kit/OdfInputFrame.h"
+#include "kit/ReflectionGrid.h"
+#include "process/nove_rube/ModuleRecalculation.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace quindol {
+
+FormRecalculation::FormRecalculation(Twin twin)
+    : kit::WorkbenchForm({.objectName = u"Form"_s + recalculationTable(twin).program.code,
+                          .caption = recalculationTable(twin).formCaption,
+                          .helpContext = recalculationTable(twin).formHelpContext}),
+      table_(recalculationTable(twin)) {
+    QGroupBox* input = kit::odfInputFrame(this);
+    QGroupBox* lattice = kit::headerLatticeFrame(this, table_.latticeCaption);
+    QGroupBox* reflections = buildGridFrame();
+
+    CommandRun = kit::button(this, u"CommandRun"_s, u"Run"_s);
+    CommandRun->setDefault(true);
+    CommandHelp = kit::button(this, u"CommandHelp"_s, u"Help"_s);
+    CommandCancel = kit::button(this, u"CommandCancel"_s, u"Close"_s);
+    setCancelButton(CommandCancel);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* push : {CommandRun, CommandHelp, CommandCancel}) {
+        push->setMinimumWidth(push->fontMetrics().horizontalAdvance(u"Change File"_s) + 24);
+        buttons->addWidget(push);
+    }
+    buttons->addStretch(1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(lattice);
+    left->addLayout(buttons);
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(left);
+    lower->addWidget(reflections, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(input);
+    layout->addLayout(lower);
+
+    TextTitle = control<QLineEdit>(u"TextTitle"_s);
+    TextDataFile = control<QLineEdit>(u"TextDataFile"_s);
+    CommandChangeFile = control<QPushButton>(u"CommandChangeFile"_s);
+    TextInfo1 = control<QLineEdit>(u"TextInfo1"_s);
+    TextInfo2 = control<QLineEdit>(u"TextInfo2"_s);
+    TextInfo3 = control<QLineEdit>(u"TextInfo3"_s);
+    TextInfo4 = control<QLineEdit>(u"TextInfo4"_s);
+    TextTitle->setMinimumWidth(TextTitle->fontMetrics().horizontalAdvance(QString(75, u'x')));
+
+    installSelectOnFocusEverywhere(this);
+    wireEvents();
+    finishLoad();
+}
+
+QGroupBox* FormRecalculation::buildGridFrame() {
+    QGroupBox* group = kit::frame(this, u"Frame5"_s, table_.gridCaption);
+    Label12 = kit::label(group, u"Label12"_s, table_.gridLabel);
+    GridHKL = kit::reflectionGrid(group);
+    TextHKL = group->findChild<QLineEdit*>(u"TextHKL"_s);
+    Command1 = kit::button(group, u"Command1"_s, u"ClearAll"_s);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(Label12);
+    layout->addWidget(GridHKL, 0, Qt::AlignHCenter);
+    layout->addWidget(Command1, 0, Qt::AlignHCenter);
+    return group;
+}
+
+void FormRecalculation::wireEvents() {
+    RecalculationModule& module = recalculationModule(table_.twin);
+    kit::wireOdfInputFrame(this, [&module](const QString& path) { module.refresh(path); });
+    connect(Command1, &QPushButton::clicked, this, [this] { EditGridClear(GridHKL); });
+    connect(CommandRun, &QPushButton::clicked, this, [&module] {
+        ui().setBusyPointer(true);
+        module.Run();
+        ui().setBusyPointer(false);
+    });
+    connect(CommandHelp, &QPushButton::clicked, this, [this] { ui().showHelp(table_.helpButtonContext); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+}  // namespace quindol
