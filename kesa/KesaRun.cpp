@@ -63,7 +63,7 @@ public:
         if (!out_) throw RunTimeError("cannot create the file " + path.string());
     }
     void line(const std::string& text) {
-        out_ << text << '\n';
+        out_.write(text.data(), static_cast<std::streamsize>(text.size())).put('\n');
         if (!out_) throw RunTimeError("cannot write the file " + path_.string());
     }
     void close() {
