@@ -1,8 +1,11 @@
 #!/bin/sh
 # A whole KESA run on the benchmark's synthetic texture (configuration to both files, the
-# pause answered by the end of input), its wall time and peak memory, next to the time of
-# the coefficient computation alone on the same orientations. Each is run three times and
-# the quickest counts, which keeps a busy machine from blurring the split.
+# pause answered by the end of input): its time, its peak memory, and how much of the time
+# lies outside the coefficient computation. That part is measured by the same run with a
+# minimum weight 1 of 2, which reads and parses every line, selects none, and so writes the
+# same records (zeros) with no computation. Each run is repeated three times and the
+# quickest counts, in wall time and in processor time (user + system), which a busy machine
+# blurs less.
 #
 #   bench/kesa_whole_run.sh <build dir> [orientations=50000] [lend=47] [IGB=1] [IGA=1]
 set -eu
@@ -14,17 +17,25 @@ sample=${5:-1}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# Three runs of the configuration in fixed directory $1; "<wall> <processor> <peak KB>" of the
+# quickest.
+timeRuns() {
+  for run in 1 2 3; do
+    QUINDOL_FIXED_DIR="$1" /usr/bin/time -f "%e %U %S %M" -a -o "$scratch/time.$2" "$build/WorkDir/KESA" \
+      </dev/null >/dev/null
+    [ "$(tr -d ' \n' <"$1/STATUS.TEX")" = 1 ] || { echo "the run failed" >&2; exit 1; }
+  done
+  awk 'NR == 1 || $1 < wall { wall = $1 } NR == 1 || $2 + $3 < cpu { cpu = $2 + $3 } $4 > peak { peak = $4 }
+       END { print wall, cpu, peak }' "$scratch/time.$2"
+}
+
 "$build/bench/make_kesa_input" "$scratch/work" "$scratch/fixed" "$count" "$lend" "$crystal" "$sample"
+mkdir "$scratch/none"
+sed '9s/.*/ 2  0  0/' "$scratch/fixed/KESA.CFG" >"$scratch/none/KESA.CFG"
 cd "$scratch/work"
-for run in 1 2 3; do
-  QUINDOL_FIXED_DIR="$scratch/fixed" /usr/bin/time -f "%e %M" -a -o "$scratch/time" "$build/WorkDir/KESA" \
-    </dev/null >/dev/null
-  [ "$(tr -d ' \n' <"$scratch/fixed/STATUS.TEX")" = 1 ] || { echo "the run failed"; exit 1; }
-done
-wall=$(awk 'NR == 1 || $1 < min { min = $1 } END { print min }' "$scratch/time")
-peak=$(awk '$2 > max { max = $2 } END { print max }' "$scratch/time")
-compute=$("$build/bench/kesa_speed" --sizes "$count,$count,$count" --lend "$lend" --pairs "$crystal:$sample" \
-  --reference-up-to 0 | tail -n 3 | awk 'NR == 1 || $5 < min { min = $5 } END { print min }')
-awk -v wall="$wall" -v compute="$compute" -v peak="$peak" 'BEGIN {
-  printf "whole run %.3f s, coefficient computation %.3f s, outside it %.3f s (%.0f %%), peak memory %.1f MB\n",
-         wall, compute, wall - compute, 100 * (wall - compute) / wall, peak / 1024 }'
+whole=$(timeRuns "$scratch/fixed" whole)
+outside=$(timeRuns "$scratch/none" outside)
+echo "$whole $outside" | awk '{
+  printf "whole run: %.2f s wall, %.2f s processor, peak memory %.1f MB\n", $1, $2, $3 / 1024
+  printf "outside the computation: %.2f s wall (%.0f %%), %.2f s processor (%.0f %%)\n",
+         $4, 100 * $4 / $1, $5, 100 * $5 / $2 }'
