@@ -61,8 +61,10 @@ struct FourierHarmonicSums::PairSums {
 };
 
 int FourierHarmonicSums::defaultThreads() {
+    // Every thread looks at every point, so many more would mostly wait on memory.
+    constexpr unsigned kMostThreads = 8;
     const unsigned reported = std::thread::hardware_concurrency();
-    return reported == 0 ? 2 : static_cast<int>(reported);
+    return reported == 0 ? 2 : static_cast<int>(std::min(reported, kMostThreads));
 }
 
 FourierHarmonicSums::FourierHarmonicSums(const std::vector<Orientation>& orientations,

@@ -23,7 +23,7 @@ public:
 
     Matrix sum(const DegreeFunctions& degree) override;
 
-    // Both cores of the machine the library was written for, or what the system reports.
+    // The processors the system reports, at most 8 (2 when it reports none).
     static int defaultThreads();
 
 private:
