@@ -7,13 +7,12 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
-#include <cstdint>
-#include <new>
 #include <cmath>
-#include <memory>
+#include <cstdint>
 #include <mutex>
+#include <new>
 #include <numeric>
+#include <stdexcept>
 #include <thread>
 
 namespace kesa {
