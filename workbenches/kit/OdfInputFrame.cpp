@@ -49,14 +49,14 @@ QGroupBox* infoFrame(QWidget* parent) {
     auto* layout = new QGridLayout(group);
     int n = 0;
     for (const InfoBox& info : kInfoBoxes) {
-        QLineEdit* shown = labelledBox(group, layout, n / 2, (n % 2) * 2, QString::fromUtf16(info.label),
+        QLineEdit* shown = labelledBox(group, layout, n / 2, (n % 2) * 3, QString::fromUtf16(info.label),
                                        QString::fromUtf16(info.caption), QString::fromUtf16(info.box));
         shown->setReadOnly(true);
         shown->setFixedWidth(charsWide(shown, 9));
         ++n;
     }
-    layout->setColumnStretch(1, 1);
-    layout->setColumnStretch(3, 1);
+    layout->setColumnMinimumWidth(2, layout->horizontalSpacing() * 4);  // between the two pairs
+    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding), 0, 5);  // pairs stay together
     return group;
 }
 

@@ -13,10 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+using namespace Qt::StringLiterals;
 
 namespace quindol::testing {
 
@@ -77,6 +80,12 @@ protected:
         return texts;
     }
 
+    // The header box TextInfo<n> of the ODF input frame.
+    QLineEdit* infoBox(int n) const {
+        auto* box = form().findChild<QLineEdit*>(u"TextInfo"_s + QString::number(n));
+        EXPECT_NE(box, nullptr) << n;
+        return box;
+    }
     // Row i of the grid as "h k l red ovlp wgt".
     QString row(int i) const {
         QStringList cells;

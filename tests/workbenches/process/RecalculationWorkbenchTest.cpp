@@ -46,7 +46,7 @@ TEST_P(RecalculationWorkbench, FirstLoadFallsBackToTheDemonstrationOdf) {
     // The refresh read the header again: the file's own title replaces "Default for <CODE>".
     EXPECT_EQ(f.TextTitle->text(), demoTitle().leftJustified(75));
     EXPECT_EQ(module().record().Title, demoTitle());
-    const QStringList info = {f.TextInfo1->text(), f.TextInfo2->text(), f.TextInfo3->text(), f.TextInfo4->text()};
+    const QStringList info = {infoBox(1)->text(), infoBox(2)->text(), infoBox(3)->text(), infoBox(4)->text()};
     EXPECT_EQ(info, (QStringList{u"3"_s, u"7"_s, u"9.262177"_s, u"2.9743278"_s}));
     QStringList lattice;
     for (const char* name : {"TextA", "TextB", "TextC", "TextAlpha", "TextBeta", "TextGamma"}) {
@@ -84,7 +84,7 @@ TEST_P(RecalculationWorkbench, FormShowsItsFramesGridAndButtons) {
         ASSERT_NE(label, nullptr) << labels[n].toStdString();
         EXPECT_EQ(label->text(), texts[n]);
     }
-    for (QLineEdit* box : {f.TextInfo1, f.TextInfo2, f.TextInfo3, f.TextInfo4}) EXPECT_TRUE(box->isReadOnly());
+    for (QLineEdit* box : {infoBox(1), infoBox(2), infoBox(3), infoBox(4)}) EXPECT_TRUE(box->isReadOnly());
 
     EXPECT_EQ(f.GridHKL->rowCount(), MaxPoleFigures);
     EXPECT_EQ(f.GridHKL->columnCount(), 6);
@@ -113,8 +113,8 @@ TEST_P(RecalculationWorkbench, LoadTakesTheReflectionsFromTheConfigurationAndThe
 
     EXPECT_EQ(f.TextDataFile->text(), data);
     EXPECT_EQ(f.TextTitle->text(), demoTitle().leftJustified(75));  // not "Saved title"
-    EXPECT_EQ(f.TextInfo1->text(), u"3"_s);
-    EXPECT_EQ(f.TextInfo2->text(), u"7"_s);
+    EXPECT_EQ(infoBox(1)->text(), u"3"_s);
+    EXPECT_EQ(infoBox(2)->text(), u"7"_s);
     EXPECT_EQ(f.findChild<QLineEdit*>(u"TextA"_s)->text(), u"1"_s);
     EXPECT_EQ(row(1), u"1 1 1 0 1 100"_s);
     EXPECT_EQ(row(2), u"2 0 0 1 3 50"_s);
@@ -163,7 +163,7 @@ TEST_P(RecalculationWorkbench, ChecksAfterReadingTheConfigurationWarnOnly) {
         EXPECT_EQ(fake.boxes[0].text, expected);
         EXPECT_EQ(fake.boxes[0].icon, MsgIcon::Warning);
         EXPECT_EQ(fake.beeps, 1);
-        EXPECT_EQ(form().TextInfo2->text(), QString::number(c.crystal));
+        EXPECT_EQ(infoBox(2)->text(), QString::number(c.crystal));
     }
 }
 
@@ -232,8 +232,8 @@ TEST_P(RecalculationWorkbench, ChangeFileShowsTheChosenOdf) {
     ASSERT_EQ(fake.fileRequests.size(), 1);
     EXPECT_TRUE(fake.fileRequests[0].filter.contains(u"*.y??"_s)) << fake.fileRequests[0].filter.toStdString();
     EXPECT_EQ(f.TextDataFile->text(), chosen);
-    EXPECT_EQ(f.TextInfo1->text(), u"1"_s);
-    EXPECT_EQ(f.TextInfo2->text(), u"5"_s);
+    EXPECT_EQ(infoBox(1)->text(), u"1"_s);
+    EXPECT_EQ(infoBox(2)->text(), u"5"_s);
     EXPECT_EQ(module().record().DataFile, chosen);
     EXPECT_EQ(shell().DataDir, QFileInfo(chosen).absolutePath());
     EXPECT_TRUE(fake.boxes.isEmpty());
@@ -257,7 +257,7 @@ TEST_P(RecalculationWorkbench, ChangeFileToAnUnreadableFileKeepsTheFormAsItWas) 
     EXPECT_EQ(shell().ErrorFlag, -1);
     EXPECT_TRUE(fake.boxes.isEmpty());
     EXPECT_EQ(f.TextDataFile->text(), work.file(u"DEMO1.YOa"_s));
-    EXPECT_EQ(f.TextInfo2->text(), u"7"_s);
+    EXPECT_EQ(infoBox(2)->text(), u"7"_s);
     EXPECT_TRUE(f.isVisible());
 }
 

@@ -54,10 +54,6 @@ FormRecalculation::FormRecalculation(Twin twin)
     TextTitle = control<QLineEdit>(u"TextTitle"_s);
     TextDataFile = control<QLineEdit>(u"TextDataFile"_s);
     CommandChangeFile = control<QPushButton>(u"CommandChangeFile"_s);
-    TextInfo1 = control<QLineEdit>(u"TextInfo1"_s);
-    TextInfo2 = control<QLineEdit>(u"TextInfo2"_s);
-    TextInfo3 = control<QLineEdit>(u"TextInfo3"_s);
-    TextInfo4 = control<QLineEdit>(u"TextInfo4"_s);
     TextTitle->setMinimumWidth(TextTitle->fontMetrics().horizontalAdvance(QString(75, u'x')));
 
     installSelectOnFocusEverywhere(this);

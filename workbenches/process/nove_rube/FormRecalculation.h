@@ -22,11 +22,7 @@ public:
 
     QLineEdit* TextTitle;
     QLineEdit* TextDataFile;
-    QPushButton* CommandChangeFile;
-    QLineEdit* TextInfo1;
-    QLineEdit* TextInfo2;
-    QLineEdit* TextInfo3;
-    QLineEdit* TextInfo4;
+    QPushButton* CommandChangeFile;  // TextInfo1 .. TextInfo4 are found by name
     QLabel* Label12;
     QTableWidget* GridHKL;
     QLineEdit* TextHKL;  // the grid's cell editor
