@@ -3,11 +3,16 @@
 // cell checks and the check of Save. Every test runs for both twins.
 #include "RecalculationFixture.h"
 
+#include "app/FormQUINDOL.h"
 #include "app/HelpContext.h"
+#include "app/WorkbenchCatalog.h"
+#include "registry.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -27,6 +32,21 @@ const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with 
 // hold values that differ from the data file's header: the workbench must not use them.
 QByteArray cfgFor(const QString& data, const QByteArray& reflections) {
     return "0 200\n\"Saved title\"\n" + data.toUtf8() + "\n1 1\n2 2 2 60 60 60\n1 0 1 0\n" + reflections;
+}
+
+TEST_P(RecalculationWorkbench, ProcessMenuEntryOpensTheWorkbench) {
+    FormQUINDOL window;
+    registerAllWorkbenches();
+    QMenu& process = *window.topMenu(u"MenuProcess"_s);
+    emit process.aboutToShow();
+    auto* entry = process.findChild<QAction*>(u"MenuProcess"_s + code());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), GetParam() == Twin::NOVE ? u"&NOVE (calculate p.f. from ODF)"_s
+                                                      : u"&RUBE (calculate inverse p.f. from ODF)"_s);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    EXPECT_EQ(display.shown, QStringList{u"Form"_s + code()});
+    unregisterWorkbench(code());
 }
 
 TEST_P(RecalculationWorkbench, FirstLoadFallsBackToTheDemonstrationOdf) {
