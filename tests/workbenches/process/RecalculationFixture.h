@@ -19,8 +19,6 @@
 
 #include <cstring>
 
-using namespace Qt::StringLiterals;
-
 namespace quindol::testing {
 
 // The NOVE or RUBE workbench (the test's parameter) in a fresh WorkDir, which is also the
@@ -82,7 +80,7 @@ protected:
 
     // The header box TextInfo<n> of the ODF input frame.
     QLineEdit* infoBox(int n) const {
-        auto* box = form().findChild<QLineEdit*>(u"TextInfo"_s + QString::number(n));
+        auto* box = form().findChild<QLineEdit*>(QStringLiteral("TextInfo") + QString::number(n));
         EXPECT_NE(box, nullptr) << n;
         return box;
     }
@@ -129,3 +127,8 @@ inline std::string twinName(const ::testing::TestParamInfo<Twin>& info) {
 }
 
 }  // namespace quindol::testing
+
+namespace quindol {
+// Names the parameter in test output.
+inline void PrintTo(Twin twin, std::ostream* os) { *os << (twin == Twin::NOVE ? "NOVE" : "RUBE"); }
+}  // namespace quindol
