@@ -62,14 +62,14 @@ QGroupBox* infoFrame(QWidget* parent) {
 
 }  // namespace
 
-QGroupBox* odfInputFrame(QWidget* parent, const OdfInputFrame& spec) {
-    QGroupBox* group = dataFileFrame(parent, {.caption = spec.caption,
-                                              .fileCaption = spec.fileCaption,
-                                              .titleBox = spec.titleBox,
-                                              .fileBox = spec.fileBox,
-                                              .changeButton = spec.changeButton});
+QGroupBox* odfInputFrame(QWidget* parent, const OdfInputFrame& parts) {
+    QGroupBox* group = dataFileFrame(parent, {.caption = parts.caption,
+                                              .fileCaption = parts.fileCaption,
+                                              .titleBox = parts.titleBox,
+                                              .fileBox = parts.fileBox,
+                                              .changeButton = parts.changeButton});
     // Read-only rather than disabled: the path stays legible and can be selected and copied.
-    QLineEdit* file = group->findChild<QLineEdit*>(spec.fileBox);
+    QLineEdit* file = group->findChild<QLineEdit*>(parts.fileBox);
     file->setEnabled(true);
     file->setReadOnly(true);
     auto* layout = static_cast<QGridLayout*>(group->layout());
@@ -77,10 +77,11 @@ QGroupBox* odfInputFrame(QWidget* parent, const OdfInputFrame& spec) {
     return group;
 }
 
-void wireOdfInputFrame(QWidget* form, std::function<void(const QString&)> refresh, const OdfInputFrame& spec) {
-    if (QLineEdit* title = box(form, spec.titleBox)) installKeyFilter(title, KeyFilter::Text);
-    auto* change = form->findChild<QPushButton*>(spec.changeButton);
-    QLineEdit* file = box(form, spec.fileBox);
+void wireOdfInputFrame(QWidget* form, std::function<void(const QString&)> refresh,
+                       const OdfInputFrame& parts) {
+    if (QLineEdit* title = box(form, parts.titleBox)) installKeyFilter(title, KeyFilter::Text);
+    auto* change = form->findChild<QPushButton*>(parts.changeButton);
+    QLineEdit* file = box(form, parts.fileBox);
     if (!change || !file) return;
     QObject::connect(change, &QPushButton::clicked, form, [file, refresh = std::move(refresh)] {
         const QString former = file->text();
@@ -93,18 +94,18 @@ void wireOdfInputFrame(QWidget* form, std::function<void(const QString&)> refres
     });
 }
 
-void showOdfInputFrame(QWidget* form, const DatasetRecord& record, const OdfInputFrame& spec) {
-    setBox(form, spec.fileBox, record.DataFile);
-    setBox(form, spec.titleBox, record.Title.text());
+void showOdfInputFrame(QWidget* form, const DatasetRecord& record, const OdfInputFrame& parts) {
+    setBox(form, parts.fileBox, record.DataFile);
+    setBox(form, parts.titleBox, record.Title.text());
     setBox(form, u"TextInfo1"_s, boxText(record.SampleSymmetry));
     setBox(form, u"TextInfo2"_s, boxText(record.CrystalSymmetry));
     setBox(form, u"TextInfo3"_s, boxText(record.OdMax));
     setBox(form, u"TextInfo4"_s, boxText(record.OdIndex));
 }
 
-void readOdfInputFrame(const QWidget* form, DatasetRecord& record, const OdfInputFrame& spec) {
-    if (const QLineEdit* title = box(form, spec.titleBox)) record.Title = title->text();
-    if (const QLineEdit* file = box(form, spec.fileBox)) record.DataFile = file->text();
+void readOdfInputFrame(const QWidget* form, DatasetRecord& record, const OdfInputFrame& parts) {
+    if (const QLineEdit* title = box(form, parts.titleBox)) record.Title = title->text();
+    if (const QLineEdit* file = box(form, parts.fileBox)) record.DataFile = file->text();
 }
 
 void odfRefresh(const Program& program, DatasetRecord& record, const QString& path,

@@ -36,20 +36,20 @@ struct OdfInputFrame {
     QString changeButton = QStringLiteral("CommandChangeFile");
 };
 
-QGroupBox* odfInputFrame(QWidget* parent, const OdfInputFrame& spec = {});
+QGroupBox* odfInputFrame(QWidget* parent, const OdfInputFrame& parts = {});
 
 // The frame's events on `form`: the title's key filter, and Change File: MiscChangeFile with
 // "Y??" / "*.y??" into the path box, then `refresh` with the chosen path. When that refresh
 // fails the form keeps its former contents, the path included.
 void wireOdfInputFrame(QWidget* form, std::function<void(const QString& path)> refresh,
-                       const OdfInputFrame& spec = {});
+                       const OdfInputFrame& parts = {});
 
 // Record to frame: path, the 75-character title, TextInfo1 sample symmetry, TextInfo2 crystal
 // symmetry, TextInfo3 OdMax, TextInfo4 OdIndex.
-void showOdfInputFrame(QWidget* form, const DatasetRecord& record, const OdfInputFrame& spec = {});
+void showOdfInputFrame(QWidget* form, const DatasetRecord& record, const OdfInputFrame& parts = {});
 
 // Frame to record: Title (cut or padded to 75) and DataFile.
-void readOdfInputFrame(const QWidget* form, DatasetRecord& record, const OdfInputFrame& spec = {});
+void readOdfInputFrame(const QWidget* form, DatasetRecord& record, const OdfInputFrame& parts = {});
 
 // <CODE>refresh: DataFile becomes `path`, the header is read with ReadBinaryOdfHeader and, when
 // that succeeds, `update` runs. A read failure leaves ErrorFlag -1 without a message; any other

@@ -36,18 +36,18 @@ QList<CellCheck> reflectionCellChecks() {
             {6, 6, Allowed::between(0, 100), u"Weight must be between 0 and 100%"_s}};
 }
 
-QTableWidget* reflectionGrid(QWidget* parent, const ReflectionGrid& spec) {
+QTableWidget* reflectionGrid(QWidget* parent, const ReflectionGrid& shape) {
     auto* grid = new QTableWidget(parent);
-    grid->setObjectName(spec.gridName);
-    const int cols = int(spec.headers.size()) + 1;
+    grid->setObjectName(shape.gridName);
+    const int cols = int(shape.headers.size()) + 1;
     setGridSize(grid, MaxPoleFigures + 1, cols);
-    GridEditor::attach(grid, textBox(parent, spec.editorName), KeyFilter::Integer, spec.checks);
+    GridEditor::attach(grid, textBox(parent, shape.editorName), KeyFilter::Integer, shape.checks);
 
     // Columns wide enough for the widest header; EditGridSetup shares the width out equally and
     // keeps 325 twips free for the vertical scroll bar.
     const QFontMetrics metrics = grid->fontMetrics();
     int column = metrics.horizontalAdvance(u"-99"_s);
-    for (const QString& header : spec.headers) column = qMax(column, metrics.horizontalAdvance(header));
+    for (const QString& header : shape.headers) column = qMax(column, metrics.horizontalAdvance(header));
     column += 14;
     const int rowHeight = metrics.height() + 6;
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -55,11 +55,11 @@ QTableWidget* reflectionGrid(QWidget* parent, const ReflectionGrid& spec) {
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->setFixedSize(column * cols + twipsToPixels(325) + 2 * grid->frameWidth(),
-                       rowHeight * (spec.visibleRows + 1) + 2 * grid->frameWidth());
+                       rowHeight * (shape.visibleRows + 1) + 2 * grid->frameWidth());
     return grid;
 }
 
-void setUpReflectionGrid(QTableWidget* grid, const ReflectionGrid& spec) { EditGridSetup(grid, spec.headers); }
+void setUpReflectionGrid(QTableWidget* grid, const ReflectionGrid& shape) { EditGridSetup(grid, shape.headers); }
 
 bool isEmptyReflection(const DatasetRecord& record, int row) {
     return record.H[row] == 0 && record.K[row] == 0 && record.L[row] == 0;

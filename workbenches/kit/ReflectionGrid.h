@@ -39,10 +39,10 @@ struct ReflectionGrid {
 
 // The grid (43 rows, the headers' columns + 1) with its editor attached, sized to show
 // `visibleRows` rows.
-QTableWidget* reflectionGrid(QWidget* parent, const ReflectionGrid& spec = {});
+QTableWidget* reflectionGrid(QWidget* parent, const ReflectionGrid& shape = {});
 
 // EditGridSetup with the headers: the step of a Load that prepares the grid.
-void setUpReflectionGrid(QTableWidget* grid, const ReflectionGrid& spec = {});
+void setUpReflectionGrid(QTableWidget* grid, const ReflectionGrid& shape = {});
 
 bool isEmptyReflection(const DatasetRecord& record, int row);
 
