@@ -34,6 +34,8 @@
 // reset text), installed with installFieldChecks(form, table). Control arrays are named
 // "<array>_<index>" (kit::arrayName). Tests replace the modal display (kit/ModalDisplay.h)
 // so they can drive the real form, and answer its boxes through the fake UI service.
+// Workbenches on a binary ODF build on kit/OdfInputFrame.h (title, path, header boxes, refresh)
+// and those with a list of reflections on kit/ReflectionGrid.h (process/nove_rube uses both).
 
 #include "core/UiServices.h"
 #include "core/record/DatasetRecord.h"
