@@ -73,6 +73,19 @@ QLineEdit* labelledBox(QWidget* parent, QGridLayout* layout, int row, int column
     return box;
 }
 
+QGroupBox* boxColumnFrame(QWidget* parent, const QString& frameName, const QString& caption,
+                          const QList<FrameBox>& boxes, int boxChars) {
+    QGroupBox* group = frame(parent, frameName, caption);
+    auto* layout = new QGridLayout(group);
+    int row = 0;
+    for (const FrameBox& spec : boxes) {
+        QLineEdit* box = labelledBox(group, layout, row++, 0, QString(), spec.caption, spec.name);
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString(boxChars, u'0')) + 12);
+        if (spec.box) *spec.box = box;
+    }
+    return group;
+}
+
 QGroupBox* dataFileFrame(QWidget* parent, const DataFileFrame& spec) {
     QGroupBox* group = frame(parent, spec.frameName, spec.caption);
     auto* layout = new QGridLayout(group);

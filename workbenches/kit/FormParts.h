@@ -37,6 +37,16 @@ QComboBox* dropDownList(QWidget* parent, const QString& name);
 QLineEdit* labelledBox(QWidget* parent, QGridLayout* layout, int row, int column,
                        const QString& labelName, const QString& caption, const QString& boxName);
 
+// A frame of text boxes stacked in rows, each with its caption on the left, as parameter frames
+// have them. `box`, when given, receives the created text box.
+struct FrameBox {
+    QString name;
+    QString caption;
+    QLineEdit** box = nullptr;
+};
+QGroupBox* boxColumnFrame(QWidget* parent, const QString& frameName, const QString& caption,
+                          const QList<FrameBox>& boxes, int boxChars = 8);
+
 // The frame of a data file: title label and box, file label and box (disabled: only the
 // chooser changes it), and the Change File button. Names as FormDOSA has them by default.
 struct DataFileFrame {

@@ -2,13 +2,10 @@
 
 #include "core/ShellState.h"
 #include "core/record/DatasetRecord.h"
-#include "workbenches/kit/ScriptedModalDisplay.h"
 #include "odf/dosa/FormDOSA.h"
 #include "odf/dosa/ModuleDOSA.h"
-#include "programs/ContractWorkDir.h"
-#include "support/FakeUi.h"
+#include "workbenches/kit/WorkbenchFixture.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -21,19 +18,12 @@ namespace quindol::testing {
 // The DOSA workbench in a fresh WorkDir holding the demonstration file DEMO1.XPa (pole figures
 // 111, 200 and 220), the launcher and the contract programs; boxes answered by the fake UI
 // service, modal displays scripted.
-class DosaTest : public ::testing::Test {
+class DosaTest : public WorkbenchTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(work.installed()) << "launcher or contract programs missing";
-        ASSERT_TRUE(QFile::copy(demoSource(), work.file(QStringLiteral("DEMO1.XPa"))));
+        WorkbenchTest::SetUp();
+        ASSERT_TRUE(installDemo(QStringLiteral("DEMO1.XPa")));
         dosaRecord() = DatasetRecord{};
-    }
-
-    void TearDown() override {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<kit::WorkbenchForm*>(window)) form->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qunsetenv("CONTRACT_OUTPUTS");
     }
 
     static QString demoSource() { return QStringLiteral(QUINDOL_SOURCE_DIR "/data/workdir/DEMO1.XPa"); }
@@ -69,22 +59,6 @@ protected:
         return texts;
     }
 
-    void forgetBoxes() {
-        fake.boxes.clear();
-        fake.beeps = 0;
-    }
-    QStringList boxTitles() const {
-        QStringList titles;
-        for (const FakeUi::Box& box : fake.boxes) titles << box.title;
-        return titles;
-    }
-
-    // Installs a copy of a contract program under DOSA's command word.
-    bool installProgramAsDOSA2(const QString& program) const {
-        QFile::remove(work.file(QStringLiteral("DOSA2")));
-        return QFile::copy(work.file(program), work.file(QStringLiteral("DOSA2")));
-    }
-
     // A copy of the demonstration file elsewhere, as a user's data file.
     QString dataFile(const QString& relativePath) const {
         const QString path = work.file(relativePath);
@@ -94,9 +68,6 @@ protected:
         return path;
     }
 
-    FakeUi fake;
-    ContractWorkDir work;
-    ScriptedModalDisplay display;
 };
 
 }  // namespace quindol::testing

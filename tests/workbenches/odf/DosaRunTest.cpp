@@ -63,7 +63,7 @@ TEST_F(DosaRunWithChosenFile, SuccessfulRunWritesTheFilesReportsAndCopiesTheOutp
     const QString data = dataFile(u"user/SAMPLE.XPE"_s);
     FormDOSA& f = loadWith(data);
     editAsExpected(f);
-    ASSERT_TRUE(installProgramAsDOSA2(u"OKAY2"_s));
+    ASSERT_TRUE(installProgramAs(u"OKAY2"_s, u"DOSA2"_s));
     qputenv("CONTRACT_OUTPUTS", kOutputs.join(u' ').toLatin1());
     forgetBoxes();
     click(u"CommandRun"_s);
@@ -91,7 +91,7 @@ TEST_F(DosaRunWithChosenFile, ReopeningShowsTheDataFileWithTheSavedParametersAnd
     const QString data = dataFile(u"user/SAMPLE.XPE"_s);
     FormDOSA& f = loadWith(data);
     editAsExpected(f);
-    ASSERT_TRUE(installProgramAsDOSA2(u"OKAY2"_s));
+    ASSERT_TRUE(installProgramAs(u"OKAY2"_s, u"DOSA2"_s));
     click(u"CommandRun"_s);
     ASSERT_EQ(shell().ErrorFlag, 0);
     click(u"CommandCancel"_s);
@@ -131,7 +131,7 @@ TEST_F(DosaRunWithChosenFile, ReopeningShowsTheDataFileWithTheSavedParametersAnd
 TEST_F(DosaRunWithChosenFile, FailingRunReportsAbortedThenFailed) {
     const QString data = dataFile(u"user/SAMPLE.XPE"_s);
     loadWith(data);
-    ASSERT_TRUE(installProgramAsDOSA2(u"ZERO2"_s));
+    ASSERT_TRUE(installProgramAs(u"ZERO2"_s, u"DOSA2"_s));
     forgetBoxes();
     click(u"CommandRun"_s);
 
@@ -151,7 +151,7 @@ TEST_F(DosaRunWithChosenFile, DataFileWithoutADotGetsCopiesInTheCurrentDirectory
     QTemporaryDir current;
     ASSERT_TRUE(QDir::setCurrent(current.path()));
     loadWith(data);
-    ASSERT_TRUE(installProgramAsDOSA2(u"OKAY2"_s));
+    ASSERT_TRUE(installProgramAs(u"OKAY2"_s, u"DOSA2"_s));
     qputenv("CONTRACT_OUTPUTS", kOutputs.join(u' ').toLatin1());
     forgetBoxes();
     click(u"CommandRun"_s);

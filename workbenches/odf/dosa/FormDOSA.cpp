@@ -123,27 +123,17 @@ FormDOSA::FormDOSA()
 }
 
 QGroupBox* FormDOSA::buildIterationFrame() {
-    QGroupBox* group = kit::frame(this, u"Frame2"_s, u"Iteration Parameters"_s);
-    auto* layout = new QGridLayout(group);
-    struct Field {
-        QLineEdit*& box;
-        const char16_t* name;
-        const char16_t* caption;
-    };
-    const Field fields[] = {
-        {TextITZ, u"TextITZ", u"Iteration steps"},      {TextABPRO, u"TextABPRO", u"Minimum RP"},
-        {TextVITPRO, u"TextVITPRO", u"Convergence"},    {TextPEPS, u"TextPEPS", u"RP0 level (mrd)"},
-        {TextIRP, u"TextIRP", u"RP(0) or RP1(1)"},      {TextR, u"TextR", u"Iteration Expon."},
-        {TextIANFSU, u"TextIANFSU", u"Opt. Start (1)"}, {TextRFANF, u"TextRFANF", u"RP Start"},
-        {TextIZICK, u"TextIZICK", u"Zig-Zag Regime"},   {TextRFAK, u"TextRFAK", u"R-Fact. Zig-Zag"},
-    };
-    int row = 0;
-    for (const Field& field : fields) {
-        field.box = kit::labelledBox(group, layout, row++, 0, QString(), QString::fromUtf16(field.caption),
-                                     QString::fromUtf16(field.name));
-        field.box->setMaximumWidth(charWidth(field.box, 8));
-    }
-    return group;
+    return kit::boxColumnFrame(this, u"Frame2"_s, u"Iteration Parameters"_s,
+                               {{u"TextITZ"_s, u"Iteration steps"_s, &TextITZ},
+                                {u"TextABPRO"_s, u"Minimum RP"_s, &TextABPRO},
+                                {u"TextVITPRO"_s, u"Convergence"_s, &TextVITPRO},
+                                {u"TextPEPS"_s, u"RP0 level (mrd)"_s, &TextPEPS},
+                                {u"TextIRP"_s, u"RP(0) or RP1(1)"_s, &TextIRP},
+                                {u"TextR"_s, u"Iteration Expon."_s, &TextR},
+                                {u"TextIANFSU"_s, u"Opt. Start (1)"_s, &TextIANFSU},
+                                {u"TextRFANF"_s, u"RP Start"_s, &TextRFANF},
+                                {u"TextIZICK"_s, u"Zig-Zag Regime"_s, &TextIZICK},
+                                {u"TextRFAK"_s, u"R-Fact. Zig-Zag"_s, &TextRFAK}});
 }
 
 QGroupBox* FormDOSA::buildSelectionFrame() {
