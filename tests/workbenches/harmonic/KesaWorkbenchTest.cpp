@@ -269,17 +269,19 @@ TEST_F(KesaWorkbench, TheTabSwitchesLabelsAndTheSecondListBetweenOdfAndMdf) {
 
 TEST_F(KesaWorkbench, NotationRefillAppliesNoLatticeRulesButAPickDoes) {
     FormKESA& f = load();
-    f.ComboCrystalSymmetry->setCurrentIndex(0);
-    f.TextGamma->setText(u"75"_s);
+    ASSERT_FALSE(f.TextA->isEnabled());  // cubic: the lengths are fixed
 
+    // The refill selects the first entry (triclinic, everything free) without its rules.
     f.OptionSchoenflies->setChecked(true);
     EXPECT_EQ(comboItems(f.ComboCrystalSymmetry), crystalSymmetrySymbols(true));
     EXPECT_EQ(comboItems(f.ComboSampleSymmetry), sampleSymmetrySymbols(true));
-    EXPECT_EQ(f.TextGamma->text(), u"75"_s);
+    EXPECT_EQ(f.ComboCrystalSymmetry->currentIndex(), 0);
+    EXPECT_FALSE(f.TextA->isEnabled());
 
     f.ComboCrystalSymmetry->setCurrentIndex(9);  // hexagonal
     EXPECT_EQ(f.TextGamma->text(), u"120"_s);
     EXPECT_FALSE(f.TextGamma->isEnabled());
+    EXPECT_TRUE(f.TextA->isEnabled());
 }
 
 TEST_F(KesaWorkbench, RunRefusesValuesOutOfRangeInTheOrderOfTheChecks) {
