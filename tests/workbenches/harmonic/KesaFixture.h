@@ -4,11 +4,8 @@
 #include "core/record/DatasetRecord.h"
 #include "harmonic/kesa/FormKESA.h"
 #include "harmonic/kesa/ModuleKESA.h"
-#include "programs/ContractWorkDir.h"
-#include "support/FakeUi.h"
-#include "workbenches/kit/ScriptedModalDisplay.h"
+#include "workbenches/kit/WorkbenchFixture.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -18,22 +15,16 @@
 
 namespace quindol::testing {
 
-// The KESA workbench in a fresh WorkDir holding the demonstration file DEMO2.CPa (cubic, 400
-// orientations in Bunge angles), the launcher and the contract programs, with the fixed
-// directory in the temporary tree; boxes answered by the fake UI service, modal displays
-// scripted.
-class KesaTest : public ::testing::Test {
+// The KESA workbench on the shared workbench ground, with the demonstration file DEMO2.CPa
+// (cubic, 400 orientations in Bunge angles) in WorkDir and the fixed directory in the
+// temporary tree.
+class KesaTest : public WorkbenchTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(work.installed()) << "launcher or contract programs missing";
-        ASSERT_TRUE(QFile::copy(demoSource(), work.file(QStringLiteral("DEMO2.CPa"))));
+        WorkbenchTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(installDemo(QStringLiteral("DEMO2.CPa")));
         kesaRecord() = DatasetRecord{};
-    }
-
-    void TearDown() override {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<kit::WorkbenchForm*>(window)) form->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     static QString demoSource() { return QStringLiteral(QUINDOL_SOURCE_DIR "/data/workdir/DEMO2.CPa"); }
@@ -66,16 +57,6 @@ protected:
         next->setFocus(Qt::TabFocusReason);
     }
 
-    void forgetBoxes() {
-        fake.boxes.clear();
-        fake.beeps = 0;
-    }
-    QStringList boxTitles() const {
-        QStringList titles;
-        for (const FakeUi::Box& box : fake.boxes) titles << box.title;
-        return titles;
-    }
-
     // The demonstration file's header with `count` data lines (its own lines, repeated).
     QByteArray orientationFile(int count) const {
         const QList<QByteArray> lines = demoBytes().split('\n');
@@ -85,23 +66,16 @@ protected:
         return bytes;
     }
 
-    // Installs a copy of `program` (a contract program beside it, or the staged KESA) as the
-    // command word KESA.
-    bool installAsKESA(const QString& program) const {
-        QFile::remove(work.file(QStringLiteral("KESA")));
-        return QFile::copy(program, work.file(QStringLiteral("KESA")));
+    // Installs the staged KESA, the program itself, in WorkDir.
+    bool installStagedKesa() const {
+        return QFile::copy(QStringLiteral(QUINDOL_STAGE_DIR "/KESA"), work.file(QStringLiteral("KESA")));
     }
-    static QString stagedKesa() { return QStringLiteral(QUINDOL_STAGE_DIR "/KESA"); }
 
     QString fixedFile(const QString& name) const { return work.file(QStringLiteral("fixed/") + name); }
     static QByteArray fileBytes(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-    FakeUi fake;
-    ContractWorkDir work;
-    ScriptedModalDisplay display;
 };
 
 }  // namespace quindol::testing

@@ -47,7 +47,7 @@ void editSettings(FormKESA& f) {
 }
 
 TEST_F(KesaRun, RealKesaWritesBothCoefficientFilesNextToTheDemonstrationFile) {
-    ASSERT_TRUE(installAsKESA(stagedKesa())) << "KESA is not staged in " << QUINDOL_STAGE_DIR;
+    ASSERT_TRUE(installStagedKesa()) << "KESA is not staged in " << QUINDOL_STAGE_DIR;
     const QString data = work.file(u"DEMO2.CPa"_s);
     FormKESA& f = load();
     editSettings(f);
@@ -93,7 +93,7 @@ TEST_F(KesaRun, RealKesaWritesBothCoefficientFilesNextToTheDemonstrationFile) {
 }
 
 TEST_F(KesaRun, DataFileWithoutADotGetsCopiesInTheCurrentDirectory) {
-    ASSERT_TRUE(installAsKESA(stagedKesa()));
+    ASSERT_TRUE(installStagedKesa());
     QDir().mkpath(work.file(u"user"_s));
     work.write(u"user/SAMPLE"_s, demoBytes());
     QTemporaryDir current;
@@ -112,7 +112,7 @@ TEST_F(KesaRun, DataFileWithoutADotGetsCopiesInTheCurrentDirectory) {
 }
 
 TEST_F(KesaRun, ChangingTheSymmetryListsDoesNotChangeTheCodesWritten) {
-    ASSERT_TRUE(installAsKESA(work.file(u"FIXD"_s)));  // reports success in the fixed directory
+    ASSERT_TRUE(installProgramAs(u"FIXD"_s, u"KESA"_s));  // reports success in the fixed directory
     FormKESA& f = load();
     f.TabOdfMdf->setCurrentIndex(1);
     f.OptionSchoenflies->setChecked(true);
@@ -140,7 +140,7 @@ TEST_F(KesaRun, ProgramThatNeverRanIsReportedAsAbortedDespiteAnEarlierSuccess) {
 }
 
 TEST_F(KesaRun, MissingFixedDirectoryStopsTheRunWithItsError) {
-    ASSERT_TRUE(installAsKESA(work.file(u"FIXD"_s)));
+    ASSERT_TRUE(installProgramAs(u"FIXD"_s, u"KESA"_s));
     QDir(work.file(u"fixed"_s)).removeRecursively();
     load().CommandRun->click();
 

@@ -201,30 +201,15 @@ QGroupBox* FormKESA::buildSymmetryFrame() {
 }
 
 QGroupBox* FormKESA::buildOptionsFrame() {
-    QGroupBox* group = kit::frame(this, u"FrameOptions"_s, u"Options"_s);
-    auto* layout = new QGridLayout(group);
-    struct Field {
-        QLineEdit*& box;
-        const char16_t* name;
-        const char16_t* caption;
-    };
-    const Field fields[] = {
-        {TextKESAnskip, u"TextKESAnskip", u"Number to skip"},
-        {TextKESAns, u"TextKESAns", u"Number to use"},
-        {TextKESAnphase, u"TextKESAnphase", u"Phase Number (EBSP)"},
-        {TextKESAwmin1, u"TextKESAwmin1", u"Min. Weight1 (e.g. size) <"},
-        {TextKESAwmin2, u"TextKESAwmin2", u"Min. Weight2 (e.g. match) <"},
-        {TextKESAwmin3, u"TextKESAwmin3", u"Min. Weight3 (e.g. quality) <"},
-        {TextKESAGauss, u"TextKESAGauss", u"Gauss Width (Deg.)"},
-        {TextKESAlmax, u"TextKESAlmax", u"L max (<48)"},
-    };
-    int row = 0;
-    for (const Field& field : fields) {
-        field.box = kit::labelledBox(group, layout, row++, 0, QString(), QString::fromUtf16(field.caption),
-                                     QString::fromUtf16(field.name));
-        field.box->setMaximumWidth(charWidth(field.box, 8));
-    }
-    return group;
+    return kit::boxColumnFrame(this, u"FrameOptions"_s, u"Options"_s,
+                               {{u"TextKESAnskip"_s, u"Number to skip"_s, &TextKESAnskip},
+                                {u"TextKESAns"_s, u"Number to use"_s, &TextKESAns},
+                                {u"TextKESAnphase"_s, u"Phase Number (EBSP)"_s, &TextKESAnphase},
+                                {u"TextKESAwmin1"_s, u"Min. Weight1 (e.g. size) <"_s, &TextKESAwmin1},
+                                {u"TextKESAwmin2"_s, u"Min. Weight2 (e.g. match) <"_s, &TextKESAwmin2},
+                                {u"TextKESAwmin3"_s, u"Min. Weight3 (e.g. quality) <"_s, &TextKESAwmin3},
+                                {u"TextKESAGauss"_s, u"Gauss Width (Deg.)"_s, &TextKESAGauss},
+                                {u"TextKESAlmax"_s, u"L max (<48)"_s, &TextKESAlmax}});
 }
 
 QGroupBox* FormKESA::buildFormatFrame() {
