@@ -50,6 +50,9 @@ void MiscShell(const QString& commandWord) {
         restoreSavedDirectory();
         errorBox(QStringLiteral("MiscShell"), description);
         s.ErrorFlag = -1;
+        // The fixed-place flag belongs to this run's status read; a run that stops before
+        // that read must not hand it on to the next program.
+        s.FixedStatusFlag = 0;
     };
 
     ui().setBusyPointer(true);

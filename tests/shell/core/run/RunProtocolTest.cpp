@@ -120,8 +120,10 @@ TEST_F(RunProtocol, UnknownPlatformStartsNothing) {
 
 TEST_F(RunProtocol, UnwritableBatchFileIsAnErrorOfMiscShell) {
     ASSERT_TRUE(QDir(work.path()).mkdir("Temp.BAT"));
+    shell().FixedStatusFlag = -1;
     MiscShell("OKAY2");
     EXPECT_EQ(shell().ErrorFlag, -1);
+    EXPECT_EQ(shell().FixedStatusFlag, 0) << "a stopped run must not pass the fixed-place read on";
     ASSERT_EQ(fake.boxes.size(), 1);
     EXPECT_EQ(fake.boxes[0].title, "MiscShell");
     EXPECT_EQ(fake.boxes[0].icon, MsgIcon::Critical);
