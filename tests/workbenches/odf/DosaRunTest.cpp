@@ -146,6 +146,24 @@ TEST_F(DosaRunWithChosenFile, FailingRunReportsAbortedThenFailed) {
         EXPECT_FALSE(QFileInfo::exists(work.file(u"user/SAMPLE."_s) + extension));
 }
 
+TEST_F(DosaRunWithChosenFile, CopyThatFailsIsReportedAfterTheSuccessBox) {
+    const QString data = dataFile(u"user/SAMPLE.XPE"_s);
+    QDir().mkpath(work.file(u"user/SAMPLE.YOD"_s));  // a directory where the ODF's copy should go
+    loadWith(data);
+    ASSERT_TRUE(installProgramAs(u"OKAY2"_s, u"DOSA2"_s));
+    qputenv("CONTRACT_OUTPUTS", kOutputs.join(u' ').toLatin1());
+    forgetBoxes();
+    click(u"CommandRun"_s);
+
+    EXPECT_EQ(shell().ErrorFlag, -1);
+    ASSERT_EQ(boxTitles(), (QStringList{u"DOSARun"_s, u"DOSARun"_s}));
+    EXPECT_EQ(fake.boxes[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(fake.boxes[1].icon, MsgIcon::Critical);
+    EXPECT_FALSE(fake.boxes[1].text.isEmpty());
+    // YOD is copied first; the copies after the failing one are not made.
+    EXPECT_FALSE(QFileInfo::exists(work.file(u"user/SAMPLE.XPX"_s)));
+}
+
 TEST_F(DosaRunWithChosenFile, DataFileWithoutADotGetsCopiesInTheCurrentDirectory) {
     const QString data = dataFile(u"user/SAMPLE"_s);
     QTemporaryDir current;
