@@ -31,9 +31,11 @@
 //   void NOVERun() { kit::workbenchRun(kNOVE, record, {NOVESave, kit::standardFiles(kNOVE, record, describeCfg)}); }
 //
 // Field checks are data too (forms/FieldChecks.h: box, key filter, allowed set, message,
-// reset text), installed with installFieldChecks(form, table). Control arrays are named
+// reset text), installed with installFieldChecks(form, table); so are the record's numbers
+// shown in boxes by Update and read back by Save (kit/BoxFields.h). Control arrays are named
 // "<array>_<index>" (kit::arrayName). Tests replace the modal display (kit/ModalDisplay.h)
-// so they can drive the real form, and answer its boxes through the fake UI service.
+// so they can drive the real form, and answer its boxes through the fake UI service; their
+// common ground is tests/workbenches/kit/WorkbenchFixture.h.
 // Workbenches on a binary ODF build on kit/OdfInputFrame.h (title, path, header boxes, refresh)
 // and those with a list of reflections on kit/ReflectionGrid.h (process/nove_rube uses both).
 
