@@ -5,11 +5,8 @@
 #include "forms/GridCells.h"
 #include "process/nove_rube/FormRecalculation.h"
 #include "process/nove_rube/ModuleRecalculation.h"
-#include "programs/ContractWorkDir.h"
-#include "support/FakeUi.h"
-#include "workbenches/kit/ScriptedModalDisplay.h"
+#include "workbenches/kit/WorkbenchFixture.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,28 +14,19 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 namespace quindol::testing {
 
-// The NOVE or RUBE workbench (the test's parameter) in a fresh WorkDir, which is also the
-// current directory, holding the demonstration ODF DEMO1.YOa (crystal symmetry 7, sample
-// symmetry 3), the launcher and the contract programs; boxes answered by the fake UI service,
-// modal displays scripted.
-class RecalculationTest : public ::testing::TestWithParam<Twin> {
+// The NOVE or RUBE workbench (the test's parameter) on the ground of every workbench test, its
+// WorkDir also the current directory and holding the demonstration ODF DEMO1.YOa (crystal
+// symmetry 7, sample symmetry 3).
+class RecalculationTest : public WorkbenchTest, public ::testing::WithParamInterface<Twin> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(work.installed()) << "launcher or contract programs missing";
-        ASSERT_TRUE(QFile::copy(demoSource(), work.file(QStringLiteral("DEMO1.YOa"))));
+        WorkbenchTest::SetUp();
+        ASSERT_TRUE(installDemo(QStringLiteral("DEMO1.YOa")));
         ASSERT_TRUE(QDir::setCurrent(work.path()));
         module().record() = DatasetRecord{};
-    }
-
-    void TearDown() override {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<kit::WorkbenchForm*>(window)) form->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qunsetenv("CONTRACT_OUTPUTS");
     }
 
     static QString demoSource() { return QStringLiteral(QUINDOL_SOURCE_DIR "/data/workdir/DEMO1.YOa"); }
@@ -63,15 +51,6 @@ protected:
         return *loaded;
     }
 
-    void forgetBoxes() {
-        fake.boxes.clear();
-        fake.beeps = 0;
-    }
-    QStringList boxTitles() const {
-        QStringList titles;
-        for (const FakeUi::Box& box : fake.boxes) titles << box.title;
-        return titles;
-    }
     QStringList boxTexts() const {
         QStringList texts;
         for (const FakeUi::Box& box : fake.boxes) texts << box.text;
@@ -98,9 +77,7 @@ protected:
 
     // Installs a copy of a contract program under the twin's command word.
     bool installProgram(const QString& program) const {
-        const QString command = work.file(table().program.commandWord);
-        QFile::remove(command);
-        return QFile::copy(work.file(program), command);
+        return installProgramAs(program, table().program.commandWord);
     }
 
     // A copy of the demonstration ODF elsewhere, as a user's data file, with the symmetry codes
@@ -117,9 +94,6 @@ protected:
         return path;
     }
 
-    FakeUi fake;
-    ContractWorkDir work;
-    ScriptedModalDisplay display;
 };
 
 inline std::string twinName(const ::testing::TestParamInfo<Twin>& info) {
