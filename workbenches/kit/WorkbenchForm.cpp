@@ -2,11 +2,13 @@
 
 #include "app/HelpContext.h"
 #include "app/MiscCenterForm.h"
+#include "kit/FormParts.h"
 
 #include <QAbstractButton>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLayout>
+#include <QPushButton>
 
 namespace quindol::kit {
 
@@ -26,6 +28,15 @@ void WorkbenchForm::finishLoad() {
     if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     MiscCenterForm(*this);
+}
+
+WorkbenchForm::CommandButtons WorkbenchForm::addCommandButtons(const QString& cancelCaption) {
+    const CommandButtons buttons{button(this, QStringLiteral("CommandRun"), QStringLiteral("Run")),
+                                 button(this, QStringLiteral("CommandHelp"), QStringLiteral("Help")),
+                                 button(this, QStringLiteral("CommandCancel"), cancelCaption)};
+    buttons.run->setDefault(true);
+    setCancelButton(buttons.cancel);
+    return buttons;
 }
 
 void WorkbenchForm::setCancelButton(QAbstractButton* button) { cancelButton_ = button; }

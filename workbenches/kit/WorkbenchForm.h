@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QPushButton;
 
 namespace quindol::kit {
 
@@ -45,6 +46,15 @@ public:
     }
 
 protected:
+    // The buttons a workbench form ends with: CommandRun "Run" (the default button), CommandHelp
+    // "Help" and CommandCancel (the cancel button, captioned "Close" unless given otherwise).
+    struct CommandButtons {
+        QPushButton* run;
+        QPushButton* help;
+        QPushButton* cancel;
+    };
+    CommandButtons addCommandButtons(const QString& cancelCaption = QStringLiteral("Close"));
+
     // Fixes the size to the layout and centres the form (MiscCenterForm).
     void finishLoad();
     // Esc and the title bar's close button: the click of the form's cancel button when it has

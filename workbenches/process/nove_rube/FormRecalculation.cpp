@@ -29,21 +29,18 @@ FormRecalculation::FormRecalculation(Twin twin)
     QGroupBox* lattice = kit::headerLatticeFrame(this, table_.latticeCaption);
     QGroupBox* reflections = buildGridFrame();
 
-    CommandRun = kit::button(this, u"CommandRun"_s, u"Run"_s);
-    CommandRun->setDefault(true);
-    CommandHelp = kit::button(this, u"CommandHelp"_s, u"Help"_s);
-    CommandCancel = kit::button(this, u"CommandCancel"_s, u"Close"_s);
-    setCancelButton(CommandCancel);
+    const CommandButtons buttons = addCommandButtons();
+    CommandRun = buttons.run;
+    CommandHelp = buttons.help;
+    CommandCancel = buttons.cancel;
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* push : {CommandRun, CommandHelp, CommandCancel}) {
-        push->setMinimumWidth(push->fontMetrics().horizontalAdvance(u"Change File"_s) + 24);
-        buttons->addWidget(push);
-    }
-    buttons->addStretch(1);
     auto* left = new QVBoxLayout;
     left->addWidget(lattice);
-    left->addLayout(buttons);
+    for (QPushButton* push : {CommandRun, CommandHelp, CommandCancel}) {
+        push->setMinimumWidth(push->fontMetrics().horizontalAdvance(u"Change File"_s) + 24);
+        left->addWidget(push);
+    }
+    left->addStretch(1);
     auto* lower = new QHBoxLayout;
     lower->addLayout(left);
     lower->addWidget(reflections, 1);
