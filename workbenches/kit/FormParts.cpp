@@ -152,4 +152,8 @@ void selectCrystalSymmetry(QWidget* form, int crystalSymmetry) {
     if (combo->currentIndex() >= 0) MiscLatticeDefaults(form, combo->currentIndex() + 1);
 }
 
+int charWidth(const QWidget* widget, int chars) {
+    return widget->fontMetrics().horizontalAdvance(QString(chars, u'0')) + 12;
+}
+
 }  // namespace quindol::kit

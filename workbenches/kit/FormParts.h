@@ -28,6 +28,9 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption);
 QLabel* label(QWidget* parent, const QString& name, const QString& caption);
 QLineEdit* textBox(QWidget* parent, const QString& name);
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption);
+
+// Width that holds `chars` digits in the widget's font, with room for its frame.
+int charWidth(const QWidget* widget, int chars);
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption = {});
 QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption);
 QComboBox* dropDownList(QWidget* parent, const QString& name);

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
 
@@ -37,6 +38,16 @@ WorkbenchForm::CommandButtons WorkbenchForm::addCommandButtons(const QString& ca
     buttons.run->setDefault(true);
     setCancelButton(buttons.cancel);
     return buttons;
+}
+
+QHBoxLayout* WorkbenchForm::commandButtonRow(const CommandButtons& buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton* push : {buttons.run, buttons.help, buttons.cancel}) {
+        push->setMinimumWidth(charWidth(push, 8));
+        row->addWidget(push);
+    }
+    return row;
 }
 
 void WorkbenchForm::setCancelButton(QAbstractButton* button) { cancelButton_ = button; }

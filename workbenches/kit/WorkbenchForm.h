@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QPushButton;
 
 namespace quindol::kit {
@@ -54,6 +55,8 @@ protected:
         QPushButton* cancel;
     };
     CommandButtons addCommandButtons(const QString& cancelCaption = QStringLiteral("Close"));
+    // The three buttons right-aligned in a row, as the form's last line.
+    static QHBoxLayout* commandButtonRow(const CommandButtons& buttons);
 
     // Fixes the size to the layout and centres the form (MiscCenterForm).
     void finishLoad();

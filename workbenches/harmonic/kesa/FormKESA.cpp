@@ -71,10 +71,6 @@ private:
     std::function<void()> action_;
 };
 
-int charWidth(const QWidget* widget, int chars) {
-    return widget->fontMetrics().horizontalAdvance(QString(chars, u'0')) + 12;
-}
-
 }  // namespace
 
 FormKESA::FormKESA()
@@ -97,7 +93,7 @@ FormKESA::FormKESA()
     TextSTNumber = kit::labelledBox(fileFrame, fileLayout, 2, 0, u"LabelSTNumber"_s,
                                     u"Number of Orientations on File"_s, u"TextSTNumber"_s);
     TextSTNumber->setEnabled(false);
-    TextSTNumber->setMaximumWidth(charWidth(TextSTNumber, 8));
+    TextSTNumber->setMaximumWidth(kit::charWidth(TextSTNumber, 8));
 
     QGroupBox* symmetry = buildSymmetryFrame();
     QGroupBox* lattice = kit::latticeFrame(this, u"FrameLattice"_s, u"Lattice Parameters "_s);
@@ -113,11 +109,10 @@ FormKESA::FormKESA()
     QGroupBox* options = buildOptionsFrame();
     QGroupBox* format = buildFormatFrame();
 
-    CommandRun = kit::button(this, u"CommandRun"_s, u"Run"_s);
-    CommandRun->setDefault(true);
-    CommandHelp = kit::button(this, u"CommandHelp"_s, u"Help"_s);
-    CommandCancel = kit::button(this, u"CommandCancel"_s, u"Close"_s);
-    setCancelButton(CommandCancel);
+    const CommandButtons commands = addCommandButtons();
+    CommandRun = commands.run;
+    CommandHelp = commands.help;
+    CommandCancel = commands.cancel;
 
     auto* left = new QVBoxLayout;
     TabOdfMdf = new QTabBar(this);
@@ -140,12 +135,7 @@ FormKESA::FormKESA()
     auto* middle = new QHBoxLayout;
     middle->addLayout(left);
     middle->addLayout(right);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* push : {CommandRun, CommandHelp, CommandCancel}) {
-        push->setMinimumWidth(charWidth(push, 8));
-        buttons->addWidget(push);
-    }
+    QHBoxLayout* buttons = commandButtonRow(commands);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelNote);
     layout->addWidget(fileFrame);

@@ -60,10 +60,6 @@ QList<FieldCheck> dosaFieldChecks() {
     return checks;
 }
 
-int charWidth(const QWidget* widget, int chars) {
-    return widget->fontMetrics().horizontalAdvance(QString(chars, u'0')) + 12;
-}
-
 }  // namespace
 
 FormDOSA::FormDOSA()
@@ -78,11 +74,10 @@ FormDOSA::FormDOSA()
     QGroupBox* iteration = buildIterationFrame();
     QGroupBox* selection = buildSelectionFrame();
 
-    CommandRun = kit::button(this, u"CommandRun"_s, u"Run"_s);
-    CommandRun->setDefault(true);
-    CommandHelp = kit::button(this, u"CommandHelp"_s, u"Help"_s);
-    CommandCancel = kit::button(this, u"CommandCancel"_s, u"Close"_s);
-    setCancelButton(CommandCancel);
+    const CommandButtons commands = addCommandButtons();
+    CommandRun = commands.run;
+    CommandHelp = commands.help;
+    CommandCancel = commands.cancel;
 
     auto* left = new QVBoxLayout;
     left->addWidget(symmetry);
@@ -92,12 +87,7 @@ FormDOSA::FormDOSA()
     auto* middle = new QHBoxLayout;
     middle->addLayout(left);
     middle->addWidget(selection, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* push : {CommandRun, CommandHelp, CommandCancel}) {
-        push->setMinimumWidth(charWidth(push, 8));
-        buttons->addWidget(push);
-    }
+    QHBoxLayout* buttons = commandButtonRow(commands);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fileFrame);
     layout->addLayout(middle);
@@ -144,7 +134,7 @@ QGroupBox* FormDOSA::buildSelectionFrame() {
     QLabel* countLabel = kit::label(group, u"LblSelectedPoleFigures"_s, u"Number of pole figures used:"_s);
     TextSelectedPoleFigures = kit::textBox(group, u"TextSelectedPoleFigures"_s);
     TextSelectedPoleFigures->setReadOnly(true);  // a count the check boxes keep
-    TextSelectedPoleFigures->setMaximumWidth(charWidth(TextSelectedPoleFigures, 4));
+    TextSelectedPoleFigures->setMaximumWidth(kit::charWidth(TextSelectedPoleFigures, 4));
     countLabel->setBuddy(TextSelectedPoleFigures);
     count->addWidget(countLabel);
     count->addWidget(TextSelectedPoleFigures);
@@ -152,7 +142,7 @@ QGroupBox* FormDOSA::buildSelectionFrame() {
     layout->addLayout(count);
 
     auto* columns = new QHBoxLayout;
-    columns->setSpacing(charWidth(group, 2));  // keeps a row's max box clear of the next column
+    columns->setSpacing(kit::charWidth(group, 2));  // keeps a row's max box clear of the next column
     for (const RowColumn& rows : kRowColumns) {
         auto* grid = new QGridLayout;
         grid->setVerticalSpacing(2);
@@ -162,10 +152,10 @@ QGroupBox* FormDOSA::buildSelectionFrame() {
         for (int j = rows.first; j <= rows.last; ++j) {
             const int row = j - rows.first + 1;
             Check1[j] = kit::checkBox(group, kit::arrayName(u"Check1"_s, j));
-            Check1[j]->setMinimumWidth(charWidth(Check1[j], 6) + 8);
+            Check1[j]->setMinimumWidth(kit::charWidth(Check1[j], 6) + 8);
             Textthetamin[j] = kit::textBox(group, kit::arrayName(u"Textthetamin"_s, j));
             Textthetamax[j] = kit::textBox(group, kit::arrayName(u"Textthetamax"_s, j));
-            for (QLineEdit* box : {Textthetamin[j], Textthetamax[j]}) box->setFixedWidth(charWidth(box, 3));
+            for (QLineEdit* box : {Textthetamin[j], Textthetamax[j]}) box->setFixedWidth(kit::charWidth(box, 3));
             grid->addWidget(Check1[j], row, 0);
             grid->addWidget(Textthetamin[j], row, 1);
             grid->addWidget(Textthetamax[j], row, 2);
@@ -179,7 +169,7 @@ QGroupBox* FormDOSA::buildSelectionFrame() {
     layout->addLayout(columns, 1);
 
     CommandOverlaps = kit::button(group, u"CommandOverlaps"_s, u"Overlaps"_s);
-    CommandOverlaps->setMinimumWidth(charWidth(CommandOverlaps, 8));
+    CommandOverlaps->setMinimumWidth(kit::charWidth(CommandOverlaps, 8));
     auto* overlapsRow = new QHBoxLayout;
     overlapsRow->addStretch(1);
     overlapsRow->addWidget(CommandOverlaps);
