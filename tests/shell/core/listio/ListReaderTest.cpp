@@ -3,6 +3,7 @@
 #include "support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <variant>
 
 namespace quindol {
@@ -62,6 +63,9 @@ struct FailureCase {
     QByteArray input;
     const char* error;
 };
+
+// Test output names the case rather than dumping its bytes.
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class ListReaderFailures : public ::testing::TestWithParam<FailureCase> {};
 
