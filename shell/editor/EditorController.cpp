@@ -59,10 +59,10 @@ EditorController::EditorController(QMainWindow& window, QPlainTextEdit& editor, 
       lastDir_(shell().WorkDir) {
     setObjectName(QStringLiteral("EditorController"));
 
-    for (const FileItemSpec& spec : kFileItems) {
-        QAction* action = spec.caption ? fileMenu_.addAction(QString::fromLatin1(spec.caption))
+    for (const FileItemSpec& item : kFileItems) {
+        QAction* action = item.caption ? fileMenu_.addAction(QString::fromLatin1(item.caption))
                                        : fileMenu_.addSeparator();
-        action->setObjectName(QStringLiteral("MenuFileItem%1").arg(spec.index));
+        action->setObjectName(QStringLiteral("MenuFileItem%1").arg(item.index));
         items_.append(action);
     }
     connect(MenuFileItem(1), &QAction::triggered, this, &EditorController::open);

@@ -78,39 +78,39 @@ QGroupBox* boxColumnFrame(QWidget* parent, const QString& frameName, const QStri
     QGroupBox* group = frame(parent, frameName, caption);
     auto* layout = new QGridLayout(group);
     int row = 0;
-    for (const FrameBox& spec : boxes) {
-        QLineEdit* box = labelledBox(group, layout, row++, 0, QString(), spec.caption, spec.name);
-        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString(boxChars, u'0')) + 12);
-        if (spec.box) *spec.box = box;
+    for (const FrameBox& entry : boxes) {
+        QLineEdit* box = labelledBox(group, layout, row++, 0, QString(), entry.caption, entry.name);
+        box->setMaximumWidth(charWidth(box, boxChars));
+        if (entry.box) *entry.box = box;
     }
     return group;
 }
 
-QGroupBox* dataFileFrame(QWidget* parent, const DataFileFrame& spec) {
-    QGroupBox* group = frame(parent, spec.frameName, spec.caption);
+QGroupBox* dataFileFrame(QWidget* parent, const DataFileFrame& parts) {
+    QGroupBox* group = frame(parent, parts.frameName, parts.caption);
     auto* layout = new QGridLayout(group);
     QLineEdit* title =
-        labelledBox(group, layout, 0, 0, spec.titleLabel, spec.titleCaption, spec.titleBox);
+        labelledBox(group, layout, 0, 0, parts.titleLabel, parts.titleCaption, parts.titleBox);
     title->setMinimumWidth(title->fontMetrics().horizontalAdvance(QString(60, u'M')) / 2);
-    QLineEdit* file = labelledBox(group, layout, 1, 0, spec.fileLabel, spec.fileCaption, spec.fileBox);
+    QLineEdit* file = labelledBox(group, layout, 1, 0, parts.fileLabel, parts.fileCaption, parts.fileBox);
     file->setEnabled(false);
-    layout->addWidget(button(group, spec.changeButton, u"Change File"_s), 1, 2);
+    layout->addWidget(button(group, parts.changeButton, u"Change File"_s), 1, 2);
     layout->setColumnStretch(1, 1);
     return group;
 }
 
-QGroupBox* symmetryFrame(QWidget* parent, const SymmetryFrame& spec) {
-    QGroupBox* group = frame(parent, spec.frameName, spec.caption);
+QGroupBox* symmetryFrame(QWidget* parent, const SymmetryFrame& parts) {
+    QGroupBox* group = frame(parent, parts.frameName, parts.caption);
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(dropDownList(group, u"ComboCrystalSymmetry"_s));
     auto* notation = new QHBoxLayout;
     notation->addWidget(optionButton(group, u"OptionInternational"_s, u"International"_s));
     notation->addWidget(optionButton(group, u"OptionSchoenflies"_s, u"Schoenflies"_s));
     layout->addLayout(notation);
-    if (spec.sampleCombo)
+    if (parts.sampleCombo)
         layout->addWidget(dropDownList(group, u"ComboSampleSymmetry"_s));
-    else if (!spec.sampleLabel.isEmpty())
-        layout->addWidget(label(group, spec.sampleLabel, spec.sampleCaption));
+    else if (!parts.sampleLabel.isEmpty())
+        layout->addWidget(label(group, parts.sampleLabel, parts.sampleCaption));
     return group;
 }
 

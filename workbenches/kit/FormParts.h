@@ -63,7 +63,7 @@ struct DataFileFrame {
     QString fileBox = QStringLiteral("TextDataFile");
     QString changeButton = QStringLiteral("CommandChangeFile");
 };
-QGroupBox* dataFileFrame(QWidget* parent, const DataFileFrame& spec);
+QGroupBox* dataFileFrame(QWidget* parent, const DataFileFrame& parts);
 
 // The symmetry frame: ComboCrystalSymmetry, the option buttons OptionInternational and
 // OptionSchoenflies, and either ComboSampleSymmetry or a label that states the sample symmetry
@@ -75,7 +75,7 @@ struct SymmetryFrame {
     QString sampleLabel;      // object name of the fixed label, when there is no sample combo
     QString sampleCaption;    // its text
 };
-QGroupBox* symmetryFrame(QWidget* parent, const SymmetryFrame& spec);
+QGroupBox* symmetryFrame(QWidget* parent, const SymmetryFrame& parts);
 
 // The lattice frame: TextA, TextB, TextC labelled "a", "b", "c" with "(c / a)" under c, and
 // TextAlpha, TextBeta, TextGamma labelled with the Greek letters.
