@@ -39,16 +39,8 @@ QByteArray settingsFile(const QByteArray& gauss, const QByteArray& lmax) {
 }
 
 TEST_F(KesaWorkbench, HarmonicMenuEntryOpensTheWorkbench) {
-    FormQUINDOL window;
-    registerAllWorkbenches();
-    QMenu& harmonic = *window.topMenu(u"MenuHarmonic"_s);
-    emit harmonic.aboutToShow();
-    auto* entry = harmonic.findChild<QAction*>(u"MenuHarmonicKESA"_s);
-    ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(entry->isEnabled());
-    entry->trigger();
+    triggerMenuEntry(u"MenuHarmonic"_s, u"MenuHarmonicKESA"_s, u"KESA"_s);
     EXPECT_EQ(display.shown, QStringList{u"FormKESA"_s});
-    unregisterWorkbench(u"KESA"_s);
 }
 
 TEST_F(KesaWorkbench, WithoutSettingsFileTheDefaultsAndTheDemonstrationFileAreShown) {

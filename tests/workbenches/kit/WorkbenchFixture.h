@@ -1,11 +1,16 @@
 #pragma once
 
+#include "app/FormQUINDOL.h"
+#include "app/WorkbenchCatalog.h"
 #include "kit/WorkbenchForm.h"
+#include "registry.h"
 #include "programs/ContractWorkDir.h"
 #include "support/FakeUi.h"
 #include "workbenches/kit/ScriptedModalDisplay.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -24,6 +29,31 @@ protected:
             if (auto* form = qobject_cast<kit::WorkbenchForm*>(window)) form->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qunsetenv("CONTRACT_OUTPUTS");
+    }
+
+    // Triggers a main-window menu entry with every workbench registered, as a user would from
+    // the menu bar; the forms it shows land in `display.shown`. Returns the entry's caption
+    // (empty, with a test failure, when the entry is missing or disabled).
+    QString triggerMenuEntry(const QString& menuName, const QString& entryName, const QString& code) {
+        FormQUINDOL window;
+        registerAllWorkbenches();
+        QString caption;
+        if (QMenu* menu = window.topMenu(menuName)) {
+            emit menu->aboutToShow();  // the menu enables its registered entries as it opens
+            auto* entry = menu->findChild<QAction*>(entryName);
+            if (!entry)
+                ADD_FAILURE() << "no entry " << entryName.toStdString();
+            else if (!entry->isEnabled())
+                ADD_FAILURE() << entryName.toStdString() << " is disabled";
+            else {
+                caption = entry->text();
+                entry->trigger();
+            }
+        } else {
+            ADD_FAILURE() << "no menu " << menuName.toStdString();
+        }
+        unregisterWorkbench(code);
+        return caption;
     }
 
     // Copies an installation file (data/workdir) into WorkDir.

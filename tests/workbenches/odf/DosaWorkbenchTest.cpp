@@ -34,16 +34,8 @@ QByteArray demoCfg(const QString& dataFile, const QByteArray& symmetry = "7",
 }
 
 TEST_F(DosaWorkbench, ProcessMenuEntryOpensTheWorkbench) {
-    FormQUINDOL window;
-    registerAllWorkbenches();
-    QMenu& process = *window.topMenu(u"MenuProcess"_s);
-    emit process.aboutToShow();
-    auto* entry = process.findChild<QAction*>(u"MenuProcessDOSA"_s);
-    ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(entry->isEnabled());
-    entry->trigger();
+    triggerMenuEntry(u"MenuProcess"_s, u"MenuProcessDOSA"_s, u"DOSA"_s);
     EXPECT_EQ(display.shown, QStringList{u"FormDOSA"_s});
-    unregisterWorkbench(u"DOSA"_s);
 }
 
 TEST_F(DosaWorkbench, FirstLoadFallsBackToTheDemonstrationFile) {

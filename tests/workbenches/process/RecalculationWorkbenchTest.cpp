@@ -35,18 +35,10 @@ QByteArray cfgFor(const QString& data, const QByteArray& reflections) {
 }
 
 TEST_P(RecalculationWorkbench, ProcessMenuEntryOpensTheWorkbench) {
-    FormQUINDOL window;
-    registerAllWorkbenches();
-    QMenu& process = *window.topMenu(u"MenuProcess"_s);
-    emit process.aboutToShow();
-    auto* entry = process.findChild<QAction*>(u"MenuProcess"_s + code());
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->text(), GetParam() == Twin::NOVE ? u"&NOVE (calculate p.f. from ODF)"_s
-                                                      : u"&RUBE (calculate inverse p.f. from ODF)"_s);
-    EXPECT_TRUE(entry->isEnabled());
-    entry->trigger();
+    const QString caption = triggerMenuEntry(u"MenuProcess"_s, u"MenuProcess"_s + code(), code());
+    EXPECT_EQ(caption, GetParam() == Twin::NOVE ? u"&NOVE (calculate p.f. from ODF)"_s
+                                                : u"&RUBE (calculate inverse p.f. from ODF)"_s);
     EXPECT_EQ(display.shown, QStringList{u"Form"_s + code()});
-    unregisterWorkbench(code());
 }
 
 TEST_P(RecalculationWorkbench, FirstLoadFallsBackToTheDemonstrationOdf) {
