@@ -5,11 +5,6 @@
 
 namespace quindol {
 
-QString installationDirectory() {
-    const QString overridden = qEnvironmentVariable("QUINDOL_WORKDIR");
-    const QString directory =
-        overridden.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(overridden).absolutePath();
-    return QDir::cleanPath(directory);
-}
+QString installationDirectory() { return QDir::cleanPath(QCoreApplication::applicationDirPath()); }
 
 }  // namespace quindol

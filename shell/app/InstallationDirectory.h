@@ -4,8 +4,9 @@
 
 namespace quindol {
 
-// The installation directory (WorkDir): the directory of the Quinwork executable, unless the
-// environment variable QUINDOL_WORKDIR names another. No trailing separator.
+// The installation directory: the directory of the Quinwork executable, where the programs,
+// the launcher, the help topics and the data that come with QUINDOL are installed.
+// No trailing separator.
 QString installationDirectory();
 
 }  // namespace quindol

@@ -9,15 +9,20 @@ namespace quindol {
 // for as long as it runs. A lock left behind by a crashed instance is taken over.
 class SingleInstance {
 public:
-    // The lock file of the current user in the temporary directory.
+    // The lock file of the current user, where no other user can write: the per-user runtime
+    // directory ($XDG_RUNTIME_DIR) when it is set and private, else the fixed directory.
     static QString defaultLockPath();
 
     explicit SingleInstance(const QString& lockPath = defaultLockPath());
-    // True when no other instance is running; this one then holds the lock until destroyed.
+    // False only when another instance holds the lock. When the lock cannot be made at all
+    // the start goes on without it, and problem() says why.
     bool acquire();
+    QString problem() const;
 
 private:
     QLockFile lock_;
+    QString path_;
+    QString problem_;
 };
 
 }  // namespace quindol

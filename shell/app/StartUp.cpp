@@ -4,10 +4,13 @@
 #include "app/FormWELCOME.h"
 #include "app/InstallationDirectory.h"
 #include "app/MiscCenterForm.h"
+#include "app/PrivateDirectory.h"
 #include "app/SingleInstance.h"
+#include "app/WorkDirectory.h"
 #include "core/ShellState.h"
 #include "core/UiServices.h"
 #include "core/run/CurrentDirectory.h"
+#include "core/run/ProgramDirectories.h"
 #include "core/setup/Setup.h"
 
 namespace quindol {
@@ -24,6 +27,9 @@ FormWELCOME* StartUp::welcomeWindow() const { return welcome_; }
 FormQUINDOL* StartUp::mainWindow() const { return main_; }
 
 bool StartUp::begin() {
+    // The fixed directory shared with the harmonic programs, which may also hold the lock.
+    if (QString problem = makePrivateDirectory(fixedDir()); !problem.isEmpty())
+        ui().message(QStringLiteral("QUINDOL"), problem, MsgIcon::Warning);
     if (!instance_.acquire()) {
         ui().beep();
         ui().message(QStringLiteral("QUINDOL"),
@@ -32,12 +38,23 @@ bool StartUp::begin() {
                      MsgIcon::Warning);
         return false;
     }
+    if (!instance_.problem().isEmpty())
+        ui().message(QStringLiteral("QUINDOL"), instance_.problem(), MsgIcon::Warning);
+
+    const QString installation = installationDirectory();
+    const WorkDirChoice work = chooseWorkDir(installation);
+    if (!work.problem.isEmpty()) {
+        ui().message(QStringLiteral("QUINDOL"), work.problem, MsgIcon::Critical);
+        return false;
+    }
+    setProgramInstallationDirectory(installation);
+
     welcome_ = new FormWELCOME;
     welcome_->setAttribute(Qt::WA_DeleteOnClose);
     connect(welcome_, &FormWELCOME::continued, this, &StartUp::showMainWindow);
 
     ShellState& s = shell();
-    s.WorkDir = installationDirectory();
+    s.WorkDir = work.directory;
     s.DataDir = s.WorkDir;
     changeCurrentDirectory(s.WorkDir);
 

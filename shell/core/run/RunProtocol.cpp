@@ -5,6 +5,7 @@
 #include "core/run/CommandLine.h"
 #include "core/run/CurrentDirectory.h"
 #include "core/run/ProcessLauncher.h"
+#include "core/run/ProgramDirectories.h"
 #include "core/run/StatusFile.h"
 #include "core/run/SystemInfo.h"
 #include "core/run/Terminal.h"
@@ -18,7 +19,6 @@ namespace quindol {
 namespace {
 
 const QString kBatchFile = QStringLiteral("Temp.BAT");
-const QString kLauncher = QStringLiteral("Temp.pif");
 constexpr int kKnownPlatforms = 2;  // 0, 1 and 2 are the platforms the programs run on
 
 void errorBox(const QString& title, const QString& description) {
@@ -64,7 +64,7 @@ void MiscShell(const QString& commandWord) {
     // A status file that could not be reset may still hold the success of an earlier run;
     // only a status written by this run may count as success.
     const bool statusReset = s.ErrorFlag == 0;
-    ExecRun(kLauncher);
+    ExecRun(launcherCommandLine());
     std::int16_t status = 0;
     MiscGetStatus(status);
     if (!statusReset) status = 0;

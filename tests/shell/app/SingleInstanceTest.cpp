@@ -35,10 +35,74 @@ TEST(SingleInstance, LockOfAVanishedProcessIsTakenOver) {
     EXPECT_TRUE(instance.acquire());
 }
 
-TEST(SingleInstance, DefaultLockIsPerUserInTheTemporaryDirectory) {
-    const QString path = SingleInstance::defaultLockPath();
-    EXPECT_TRUE(path.startsWith(QDir::tempPath()));
-    EXPECT_TRUE(path.contains(QString::number(::getuid())));
+// Sets an environment variable for one scope and puts the earlier value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value) : name_(name), previous_(qgetenv(name)) {
+        if (value.isNull()) qunsetenv(name);
+        else qputenv(name, value);
+    }
+    ~ScopedEnvironment() {
+        if (previous_.isNull()) qunsetenv(name_);
+        else qputenv(name_, previous_);
+    }
+
+private:
+    const char* name_;
+    QByteArray previous_;
+};
+
+TEST(SingleInstance, DefaultLockIsWhereOnlyTheUserCanWrite) {
+    QTemporaryDir dir;  // made accessible to its owner alone
+    const QString runtime = dir.filePath("runtime");
+    const QString shared = dir.filePath("shared");
+    const QString fixed = dir.filePath("fixed");
+    ASSERT_TRUE(QDir().mkpath(runtime) && QDir().mkpath(shared) && QDir().mkpath(fixed));
+    ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QFile::setPermissions(shared, QFile::permissions(shared) | QFile::WriteOther | QFile::ExeOther));
+    const ScopedEnvironment fixedDir("QUINDOL_FIXED_DIR", fixed.toLocal8Bit());
+    const QString name = QStringLiteral("/Quinwork-%1.lock").arg(::getuid());
+
+    const struct {
+        const char* what;
+        QByteArray runtimeDir;
+        QString expected;
+    } cases[] = {
+        {"private runtime directory", runtime.toLocal8Bit(), runtime + name},
+        {"no runtime directory", QByteArray(), fixed + name},
+        {"runtime directory others may enter", shared.toLocal8Bit(), fixed + name},
+        {"relative runtime directory", "runtime", fixed + name},
+        {"missing runtime directory", dir.filePath("none").toLocal8Bit(), fixed + name},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", c.runtimeDir);
+        EXPECT_EQ(SingleInstance::defaultLockPath(), c.expected);
+    }
+}
+
+TEST(SingleInstance, LocksPlantedInTheTemporaryDirectoryAreIgnored) {
+    QTemporaryDir dir;
+    const QString temporary = dir.filePath("tmp");
+    const QString runtime = dir.filePath("runtime");
+    ASSERT_TRUE(QDir().mkpath(temporary) && QDir().mkpath(runtime));
+    ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // What another user could leave in the shared temporary directory: a directory in the way.
+    ASSERT_TRUE(QDir(temporary).mkdir(QStringLiteral("Quinwork-%1.lock").arg(::getuid())));
+
+    const ScopedEnvironment tmp("TMPDIR", temporary.toLocal8Bit());
+    const ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    SingleInstance instance;
+    EXPECT_TRUE(instance.acquire());
+    EXPECT_TRUE(instance.problem().isEmpty());
+}
+
+TEST(SingleInstance, LockThatCannotBeMadeLetsTheStartGoOnAndSaysWhere) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing/Quinwork.lock");
+    SingleInstance instance(path);
+    EXPECT_TRUE(instance.acquire());
+    EXPECT_TRUE(instance.problem().contains(path)) << instance.problem().toStdString();
 }
 
 }  // namespace

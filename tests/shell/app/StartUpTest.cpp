@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -129,6 +130,34 @@ TEST_F(StartUpTest, ChosenFactorPersistsAcrossARestart) {
     QTest::keyClick(start.welcomeWindow(), Qt::Key_Escape);
     EXPECT_EQ(shell().Factor, 1000.0f);
     EXPECT_EQ(shell().ErrorFlag, 0);
+}
+
+TEST_F(StartUpTest, FixedDirectoryIsMadeWhenMissing) {
+    const QString fixed = locks.filePath("new/fixed");
+    qputenv("QUINDOL_FIXED_DIR", fixed.toLocal8Bit());
+    SingleInstance instance(lockPath());
+    StartUp start(instance);
+    ASSERT_TRUE(start.begin());
+    EXPECT_TRUE(QFileInfo(fixed).isDir());
+    EXPECT_EQ(QFileInfo(fixed).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+    EXPECT_TRUE(fake.boxes.isEmpty());
+}
+
+TEST_F(StartUpTest, FixedDirectoryThatCannotBeMadeIsNamedAndTheStartGoesOn) {
+    const QString blocker = locks.filePath("file");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString fixed = blocker + "/fixed";
+    qputenv("QUINDOL_FIXED_DIR", fixed.toLocal8Bit());
+    SingleInstance instance(lockPath());
+    StartUp start(instance);
+    ASSERT_TRUE(start.begin());
+    ASSERT_EQ(fake.boxes.size(), 1);
+    EXPECT_EQ(fake.boxes[0].title, "QUINDOL");
+    EXPECT_TRUE(fake.boxes[0].text.contains(fixed)) << fake.boxes[0].text.toStdString();
+    EXPECT_EQ(fake.boxes[0].icon, MsgIcon::Warning);
+    EXPECT_NE(start.welcomeWindow(), nullptr);
 }
 
 TEST_F(StartUpTest, SecondInstanceIsRefused) {
