@@ -14,7 +14,8 @@ for tool in dpkg-deb dpkg-shlibdeps; do
   command -v "$tool" > /dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-scratch=$(mktemp -d)
+# As root the new user is nobody (below), who must reach the unpacked tree: /tmp, whatever TMPDIR.
+if [ "$(id -u)" -eq 0 ]; then scratch=$(mktemp -d /tmp/quindol-package.XXXXXX); else scratch=$(mktemp -d); fi
 installed="$scratch/root/usr/$installdir"
 quinwork=""
 cleanup() {
