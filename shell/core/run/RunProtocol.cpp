@@ -91,6 +91,9 @@ void MiscShell(const QString& commandWord) {
     ui().setBusyPointer(false);
 
     record.end = lastProcessEnd;
+    if (!record.end.started)
+        record.note = QStringLiteral("Nothing was started: the launcher ") + workPath(kLauncher) +
+                      QStringLiteral(" did not run.");
     record.outcome = status != 0            ? RunOutcome::Success
                      : record.end.started ? RunOutcome::Aborted
                                           : RunOutcome::Failed;

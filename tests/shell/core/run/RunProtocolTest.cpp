@@ -169,6 +169,10 @@ TEST_F(RunProtocol, UnknownPlatformStartsNothing) {
     EXPECT_EQ(fake.boxes[0].text, "Unsupported operating system, please contact technical support");
     EXPECT_EQ(fake.boxes[0].icon, MsgIcon::Warning);
     EXPECT_EQ(fake.boxes[1].text, abortedText("touch STARTED"));
+    ASSERT_EQ(runLog().session().size(), 1);
+    EXPECT_EQ(runLog().session()[0].outcome, RunOutcome::Failed);
+    EXPECT_EQ(runLog().session()[0].note,
+              "Nothing was started: the launcher " + work.file("Temp.pif") + " did not run.");
     expectRestored();
 }
 
