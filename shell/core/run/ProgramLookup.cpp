@@ -1,6 +1,7 @@
 #include "core/run/ProgramLookup.h"
 
 #include "core/ShellState.h"
+#include "core/run/ProgramDirectories.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,8 +9,6 @@
 #include <QStandardPaths>
 
 namespace quindol {
-
-QStringList programDirectories() { return {shell().WorkDir}; }
 
 QString programName(const QString& commandWord) {
     const QStringList words = QProcess::splitCommand(commandWord.trimmed());
@@ -24,7 +23,7 @@ QString findProgram(const QString& commandWord) {
         const QString path = QDir::cleanPath(QDir(shell().WorkDir).absoluteFilePath(name));
         return QFileInfo(path).isFile() ? path : QString();
     }
-    for (const QString& directory : programDirectories()) {
+    for (const QString& directory : ProgramDirectories()) {
         const QString path = QDir(directory).filePath(name);
         if (QFileInfo(path).isFile()) return path;
     }
@@ -34,7 +33,7 @@ QString findProgram(const QString& commandWord) {
 QString notInstalledText(const QString& commandWord) {
     const QString name = programName(commandWord);
     return name + QStringLiteral(" is not installed.\nThe program ") + name +
-           QStringLiteral(" was looked for in ") + programDirectories().join(QStringLiteral(" and ")) +
+           QStringLiteral(" was looked for in ") + ProgramDirectories().join(QStringLiteral(" and ")) +
            QLatin1Char('.');
 }
 

@@ -5,6 +5,7 @@
 #include "core/run/CommandLine.h"
 #include "core/run/CurrentDirectory.h"
 #include "core/run/ProcessLauncher.h"
+#include "core/run/ProgramDirectories.h"
 #include "core/run/ProgramLookup.h"
 #include "core/run/RunLog.h"
 #include "core/run/StatusFile.h"
@@ -21,7 +22,6 @@ namespace quindol {
 namespace {
 
 const QString kBatchFile = QStringLiteral("Temp.BAT");
-const QString kLauncher = QStringLiteral("Temp.pif");
 constexpr int kKnownPlatforms = 2;  // 0, 1 and 2 are the platforms the programs run on
 
 // How the last ExecRunCommand went, for the run log.
@@ -84,7 +84,8 @@ void MiscShell(const QString& commandWord) {
     // only a status written by this run may count as success.
     const bool statusReset = s.ErrorFlag == 0;
     lastProcessEnd = {};
-    ExecRun(kLauncher);
+    const QString launcher = launcherCommandLine();
+    ExecRun(launcher);
     std::int16_t status = 0;
     MiscGetStatus(status);
     if (!statusReset) status = 0;
@@ -92,7 +93,7 @@ void MiscShell(const QString& commandWord) {
 
     record.end = lastProcessEnd;
     if (!record.end.started)
-        record.note = QStringLiteral("Nothing was started: the launcher ") + workPath(kLauncher) +
+        record.note = QStringLiteral("Nothing was started: the launcher ") + launcher +
                       QStringLiteral(" did not run.");
     record.outcome = status != 0            ? RunOutcome::Success
                      : record.end.started ? RunOutcome::Aborted

@@ -1,6 +1,7 @@
 // Real runs through the installed launcher Temp.pif, with the contract test programs
 // standing in for the computational programs.
 #include "core/ShellState.h"
+#include "core/run/ProgramDirectories.h"
 #include "core/run/ProgramLookup.h"
 #include "core/run/RunLog.h"
 #include "core/run/RunProtocol.h"
@@ -122,7 +123,7 @@ TEST_F(RunProtocol, ProgramThatIsNotInstalledIsReportedAsSuch) {
 }
 
 TEST_F(RunProtocol, ProgramsAreFoundInWorkDirThenOnPath) {
-    EXPECT_EQ(programDirectories(), QStringList({work.path()}));
+    EXPECT_EQ(ProgramDirectories(), QStringList({work.path()}));
     EXPECT_EQ(findProgram("OKAY2"), work.file("OKAY2"));
     EXPECT_EQ(findProgram("  OKAY2  "), work.file("OKAY2"));
     EXPECT_EQ(findProgram("./OKAY2"), work.file("OKAY2"));
