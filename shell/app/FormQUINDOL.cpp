@@ -102,11 +102,10 @@ void FormQUINDOL::buildRunLog() {
 
 // A run whose transcript holds an error line brings the run log into view at that line.
 void FormQUINDOL::showRun(const RunRecord& record, const QString& fileProblem) {
-    const int firstError = runLogView_->append(record, fileProblem);
-    if (firstError < 0) return;
+    if (!runLogView_->append(record, fileProblem)) return;
     runLogDock_->show();
     runLogDock_->raise();
-    runLogView_->showLine(firstError);
+    runLogView_->showLastError();
 }
 
 }  // namespace quindol

@@ -1,7 +1,6 @@
 #include "ui/RunLogView.h"
 
 #include <QFontDatabase>
-#include <QTextBlock>
 #include <QTextCursor>
 
 namespace quindol {
@@ -37,7 +36,7 @@ RunLogView::RunLogView(QWidget* parent) : QPlainTextEdit(parent) {
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-int RunLogView::append(const RunRecord& record, const QString& fileProblem) {
+bool RunLogView::append(const RunRecord& record, const QString& fileProblem) {
     QStringList lines = {runHeading(record)};
     QString body = runEntry(record).section(QLatin1Char('\n'), 1);
     if (body.endsWith(QLatin1Char('\n'))) body.chop(1);
@@ -46,24 +45,26 @@ int RunLogView::append(const RunRecord& record, const QString& fileProblem) {
 
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    int firstError = -1;
+    lastError_ = QTextCursor();
     bool first = document()->isEmpty();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!first) cursor.insertBlock();
         first = false;
         const bool error = i > 0 && (isErrorLine(lines[i]) || (!fileProblem.isEmpty() && i == lines.size() - 1));
-        if (error && firstError < 0) firstError = cursor.blockNumber();
         cursor.insertText(lines[i], i == 0 ? headingFormat() : error ? errorFormat() : plainFormat());
+        if (error && lastError_.isNull()) {
+            lastError_ = cursor;
+            lastError_.movePosition(QTextCursor::StartOfBlock);
+        }
     }
     moveCursor(QTextCursor::End);
     ensureCursorVisible();
-    return firstError;
+    return !lastError_.isNull();
 }
 
-void RunLogView::showLine(int block) {
-    const QTextBlock line = document()->findBlockByNumber(block);
-    if (!line.isValid()) return;
-    setTextCursor(QTextCursor(line));
+void RunLogView::showLastError() {
+    if (lastError_.isNull()) return;
+    setTextCursor(lastError_);
     centerCursor();
 }
 

@@ -3,6 +3,7 @@
 #include "core/run/RunRecord.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace quindol {
 
@@ -14,12 +15,15 @@ class RunLogView : public QPlainTextEdit {
 public:
     explicit RunLogView(QWidget* parent = nullptr);
 
-    // Appends a run; a RUN.LOG problem follows it. Returns the line number (block) of the
-    // run's first error line, or -1 when it holds none.
-    int append(const RunRecord& record, const QString& fileProblem = {});
+    // Appends a run; a RUN.LOG problem follows it. True when the run holds an error line
+    // (or the problem), which showLastError() then brings into view.
+    bool append(const RunRecord& record, const QString& fileProblem = {});
 
-    // Moves the cursor to a line and scrolls it into view.
-    void showLine(int block);
+    // Moves the cursor to the first error line of the last run appended and centres it.
+    void showLastError();
+
+private:
+    QTextCursor lastError_;  // follows its line while old lines are dropped
 };
 
 }  // namespace quindol
