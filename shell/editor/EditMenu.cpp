@@ -1,6 +1,8 @@
 #include "editor/EditMenu.h"
 
+#include "editor/FindBar.h"
 #include "editor/Selection.h"
+#include "editor/StandardKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,6 +55,17 @@ void fillEditMenu(QMenu& menu, QPlainTextEdit& editor) {
         cursor.insertText(QApplication::clipboard()->text());
         editor.setTextCursor(cursor);
     });
+}
+
+void addFindEntries(QMenu& menu, FindBar& findBar) {
+    QAction* find = menu.addAction(QStringLiteral("&Find..."));
+    find->setObjectName(QStringLiteral("MenuEditFind"));
+    setStandardKeys(*find, QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F));
+    QObject::connect(find, &QAction::triggered, &findBar, &FindBar::open);
+    QAction* next = menu.addAction(QStringLiteral("Find &Next"));
+    next->setObjectName(QStringLiteral("MenuEditFindNext"));
+    setStandardKeys(*next, QKeySequence::FindNext, QKeySequence(Qt::Key_F3));
+    QObject::connect(next, &QAction::triggered, &findBar, [&findBar] { findBar.findNext(); });
 }
 
 }  // namespace quindol

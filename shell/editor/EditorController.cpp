@@ -3,6 +3,7 @@
 #include "core/ShellState.h"
 #include "core/UiServices.h"
 #include "editor/Selection.h"
+#include "editor/StandardKeys.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -73,6 +74,10 @@ EditorController::EditorController(QMainWindow& window, QPlainTextEdit& editor, 
     connect(MenuFileItem(7), &QAction::triggered, this, &EditorController::printSetup);
     connect(MenuFileItem(9), &QAction::triggered, this, &EditorController::exit);
     MenuFileItem(4)->setEnabled(false);
+    setStandardKeys(*MenuFileItem(1), QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    setStandardKeys(*MenuFileItem(2), QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    setStandardKeys(*MenuFileItem(6), QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    setStandardKeys(*MenuFileItem(9), QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     recentSeparator_ = fileMenu_.addSeparator();
     recentSeparator_->setObjectName(QStringLiteral("MenuFileArray0"));

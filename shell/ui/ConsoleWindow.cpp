@@ -45,8 +45,11 @@ bool ConsoleWindow::run(const ProcessCommand& command, const QString& workingDir
     process_.setProgram(command.program);
     process_.setArguments(command.arguments);
     process_.setWorkingDirectory(workingDir);
+    started_ = false;
+    closedByUser_ = false;
     process_.start();
     if (!process_.waitForStarted(-1)) return false;
+    started_ = true;
     input_->setFocus();
     exec();
     // exec() can only end through `finished`; this guards against a dialog closed otherwise.
@@ -56,10 +59,23 @@ bool ConsoleWindow::run(const ProcessCommand& command, const QString& workingDir
 
 QString ConsoleWindow::output() const { return output_->toPlainText(); }
 
+ProcessEnd ConsoleWindow::end() const {
+    ProcessEnd end;
+    end.started = started_;
+    if (!started_) return end;
+    end.transcript = output();
+    end.exitCode = process_.exitCode();
+    end.crashed = process_.exitStatus() == QProcess::CrashExit;
+    end.endedByUser = closedByUser_;
+    return end;
+}
+
 void ConsoleWindow::closeEvent(QCloseEvent* event) {
     // The window stays until the program has ended; closing it ends the program.
     event->ignore();
-    if (process_.state() != QProcess::NotRunning) process_.kill();
+    if (process_.state() == QProcess::NotRunning) return;
+    closedByUser_ = true;
+    process_.kill();
 }
 
 void ConsoleWindow::keyPressEvent(QKeyEvent* event) {
@@ -86,7 +102,9 @@ void ConsoleWindow::sendLine() {
 
 bool ConsoleLauncher::runAndWait(const ProcessCommand& command, const QString& workingDir) {
     ConsoleWindow console(QApplication::activeWindow());
-    return console.run(command, workingDir);
+    const bool started = console.run(command, workingDir);
+    lastEnd_ = console.end();
+    return started;
 }
 
 }  // namespace quindol

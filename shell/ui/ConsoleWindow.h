@@ -22,6 +22,8 @@ public:
     bool run(const ProcessCommand& command, const QString& workingDir);
 
     QString output() const;
+    // How the last run went: the transcript as shown, the exit status, who ended it.
+    ProcessEnd end() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -34,9 +36,12 @@ private:
     QProcess process_;
     QPlainTextEdit* output_ = nullptr;
     QLineEdit* input_ = nullptr;
+    bool started_ = false;
+    bool closedByUser_ = false;
 };
 
 // The launcher Quinwork installs: waited runs in the console window, detached starts as usual.
+// The transcript of each waited run is the console's text.
 class ConsoleLauncher final : public HeadlessLauncher {
 public:
     bool runAndWait(const ProcessCommand& command, const QString& workingDir) override;

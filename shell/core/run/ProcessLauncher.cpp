@@ -1,6 +1,7 @@
 #include "core/run/ProcessLauncher.h"
 
 #include <QProcess>
+#include <cstdio>
 
 namespace quindol {
 
@@ -9,15 +10,23 @@ ProcessLauncher* installed = nullptr;
 }
 
 bool HeadlessLauncher::runAndWait(const ProcessCommand& command, const QString& workingDir) {
+    lastEnd_ = {};
     QProcess process;
     process.setProgram(command.program);
     process.setArguments(command.arguments);
     process.setWorkingDirectory(workingDir);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start();
     if (!process.waitForStarted(-1)) return false;
     process.waitForFinished(-1);
+    const QByteArray output = process.readAll();
+    std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), stdout);
+    std::fflush(stdout);
+    lastEnd_.started = true;
+    lastEnd_.transcript = QString::fromLocal8Bit(output);
+    lastEnd_.exitCode = process.exitCode();
+    lastEnd_.crashed = process.exitStatus() == QProcess::CrashExit;
     return true;
 }
 

@@ -6,10 +6,13 @@
 #include "core/run/CurrentDirectory.h"
 #include "core/run/ProcessLauncher.h"
 #include "core/run/ProgramDirectories.h"
+#include "core/run/ProgramLookup.h"
+#include "core/run/RunLog.h"
 #include "core/run/StatusFile.h"
 #include "core/run/SystemInfo.h"
 #include "core/run/Terminal.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,17 +24,26 @@ namespace {
 const QString kBatchFile = QStringLiteral("Temp.BAT");
 constexpr int kKnownPlatforms = 2;  // 0, 1 and 2 are the platforms the programs run on
 
+// How the last ExecRunCommand went, for the run log.
+ProcessEnd lastProcessEnd;
+
 void errorBox(const QString& title, const QString& description) {
     ui().message(title, description, MsgIcon::Critical);
+}
+
+// A file problem as the boxes show it: the file's path, then what went wrong.
+QString namingFile(const QString& path, const QString& problem) {
+    if (problem.isEmpty() || problem.contains(path)) return problem;
+    return path + QStringLiteral(": ") + problem;
 }
 
 QString writeBatchFile(const QString& commandWord) {
     QFile batch(workPath(kBatchFile));
     if (!batch.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return batch.errorString();
+        return namingFile(batch.fileName(), batch.errorString());
     batch.write((commandWord + QLatin1Char('\n')).toLocal8Bit());
     batch.close();
-    return batch.error() == QFileDevice::NoError ? QString() : batch.errorString();
+    return batch.error() == QFileDevice::NoError ? QString() : namingFile(batch.fileName(), batch.errorString());
 }
 
 QString abortedText(const QString& commandWord) {
@@ -45,31 +57,48 @@ QString abortedText(const QString& commandWord) {
 void MiscShell(const QString& commandWord) {
     ShellState& s = shell();
     s.ErrorFlag = 0;
-    const auto fail = [&s](const QString& description) {
+    RunRecord record{commandWord, QDateTime::currentDateTime()};
+    // A run that stops before the program starts: the run log has it, then the box.
+    const auto stop = [&s, &record](const QString& description, MsgIcon icon) {
         ui().setBusyPointer(false);
         restoreSavedDirectory();
-        errorBox(QStringLiteral("MiscShell"), description);
+        record.note = description;
+        runLog().add(record);
+        if (icon == MsgIcon::Warning) ui().beep();
+        ui().message(QStringLiteral("MiscShell"), description, icon);
         s.ErrorFlag = -1;
         // The fixed-place flag belongs to this run's status read; a run that stops before
         // that read must not hand it on to the next program.
         s.FixedStatusFlag = 0;
     };
+    const auto fail = [&stop](const QString& description) { stop(description, MsgIcon::Critical); };
 
     ui().setBusyPointer(true);
     saveCurrentDirectory();
     if (QString problem = changeCurrentDirectory(s.WorkDir); !problem.isEmpty()) return fail(problem);
+    if (findProgram(commandWord).isEmpty()) return stop(notInstalledText(commandWord), MsgIcon::Warning);
     if (QString problem = writeBatchFile(commandWord); !problem.isEmpty()) return fail(problem);
 
     MiscSetStatus(0);
     // A status file that could not be reset may still hold the success of an earlier run;
     // only a status written by this run may count as success.
     const bool statusReset = s.ErrorFlag == 0;
-    ExecRun(launcherCommandLine());
+    lastProcessEnd = {};
+    const QString launcher = launcherCommandLine();
+    ExecRun(launcher);
     std::int16_t status = 0;
     MiscGetStatus(status);
     if (!statusReset) status = 0;
     ui().setBusyPointer(false);
 
+    record.end = lastProcessEnd;
+    if (!record.end.started)
+        record.note = QStringLiteral("Nothing was started: the launcher ") + launcher +
+                      QStringLiteral(" did not run.");
+    record.outcome = status != 0            ? RunOutcome::Success
+                     : record.end.started ? RunOutcome::Aborted
+                                          : RunOutcome::Failed;
+    runLog().add(record);
     if (status == 0) {
         s.ErrorFlag = -1;
         ui().beep();
@@ -85,9 +114,9 @@ void MiscShell(const QString& commandWord) {
 
 void MiscSetStatus(std::int16_t value) {
     shell().ErrorFlag = 0;
-    if (QString problem = writeStatusFile(QDir::current().filePath(kStatusFile), value);
-        !problem.isEmpty()) {
-        errorBox(QStringLiteral("MiscSetStatus"), problem);
+    const QString path = QDir::current().filePath(kStatusFile);
+    if (QString problem = writeStatusFile(path, value); !problem.isEmpty()) {
+        errorBox(QStringLiteral("MiscSetStatus"), namingFile(path, problem));
         shell().ErrorFlag = -1;
     }
 }
@@ -102,7 +131,7 @@ void MiscGetStatus(std::int16_t& value) {
     }
     const StatusRead read = readStatusFile(path);
     if (!read.problem.isEmpty()) {
-        errorBox(QStringLiteral("MiscGetStatus"), read.problem);
+        errorBox(QStringLiteral("MiscGetStatus"), namingFile(path, read.problem));
         s.ErrorFlag = -1;
         return;
     }
@@ -126,7 +155,9 @@ void ExecRunCommand(const QString& commandLine) {
     const QString current = QDir::currentPath();
     // Whether the process started is deliberately not tested: a program that never ran
     // leaves the status at 0, and the caller reports the run as aborted.
-    processLauncher().runAndWait(resolveCommandLine(commandLine, current), current);
+    ProcessLauncher& launcher = processLauncher();
+    launcher.runAndWait(resolveCommandLine(commandLine, current), current);
+    lastProcessEnd = launcher.lastEnd();
 }
 
 void MiscRunBatch(const QString& name) {
@@ -145,9 +176,18 @@ void MiscRunBatch(const QString& name) {
         return;
     }
     ui().setBusyPointer(true);
+    RunRecord record{name, QDateTime::currentDateTime()};
+    lastProcessEnd = {};
     ExecRun(path);
     restoreSavedDirectory();
     ui().setBusyPointer(false);
+    // A batch file keeps no status: its exit status tells the run log how it went.
+    record.end = lastProcessEnd;
+    const bool exitedCleanly = !record.end.crashed && !record.end.endedByUser && record.end.exitCode == 0;
+    record.outcome = !record.end.started ? RunOutcome::Failed
+                     : exitedCleanly     ? RunOutcome::Success
+                                         : RunOutcome::Aborted;
+    runLog().add(record);
 }
 
 void MiscShellDOS() {

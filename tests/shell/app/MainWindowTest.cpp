@@ -5,6 +5,7 @@
 #include "support/TempWorkDir.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -171,13 +172,24 @@ TEST_F(MainWindow, FactorIsStoredAtOnce) {
     }
 }
 
-TEST_F(MainWindow, EditorFillsTheInnerAreaAtAnySize) {
+TEST_F(MainWindow, EditorFillsTheInnerAreaAboveTheRunLogAtAnySize) {
     window.show();
+    const auto editorArea = [this] {
+        return QRect(window.txtEdit()->mapTo(&window, QPoint(0, 0)), window.txtEdit()->size());
+    };
     for (const QSize size : {QSize(800, 600), QSize(320, 200), QSize(1200, 900)}) {
+        SCOPED_TRACE(size.width());
         window.resize(size);
+        window.runLogDock()->show();
         QCoreApplication::processEvents();
         const int top = window.menuBar()->height();
-        EXPECT_EQ(window.txtEdit()->geometry(), QRect(0, top, window.width(), window.height() - top));
+        EXPECT_EQ(editorArea().topLeft(), QPoint(0, top));
+        EXPECT_EQ(editorArea().width(), window.width());
+        EXPECT_LT(editorArea().bottom(), window.runLogDock()->geometry().top());
+
+        window.runLogDock()->close();  // without the run log, the editor takes all of it
+        QCoreApplication::processEvents();
+        EXPECT_EQ(editorArea(), QRect(0, top, window.width(), window.height() - top));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/ShellState.h"
 #include "core/run/ProcessLauncher.h"
+#include "core/run/RunLog.h"
 #include "core/run/RunProtocol.h"
 #include "programs/ContractWorkDir.h"
 #include "support/FakeUi.h"
@@ -52,6 +53,7 @@ TEST(ConsoleWindow, RunShowsOutputAndPassesTypedLines) {
     setProcessLauncher(&launcher);
     WhenConsoleShows answer("press Enter", [](ConsoleWindow& c) { typeLine(c, "go on"); });
 
+    runLog().clearSession();
     MiscShell("OKAY2");
     setProcessLauncher(nullptr);
 
@@ -60,6 +62,21 @@ TEST(ConsoleWindow, RunShowsOutputAndPassesTypedLines) {
     EXPECT_TRUE(fake.boxes.isEmpty());
     EXPECT_TRUE(work.read("OKAY.LST").contains("answer: go on"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the console has gone
+    // The run log keeps the console's text, the typed line included.
+    ASSERT_EQ(runLog().session().size(), 1);
+    EXPECT_EQ(runLog().session()[0].end.transcript, "OKAY: press Enter to continue\ngo on\nOKAY: done\n");
+    EXPECT_TRUE(work.read("RUN.LOG").endsWith("OKAY: press Enter to continue\ngo on\nOKAY: done\n"));
+    runLog().clearSession();
+}
+
+TEST(ConsoleWindow, ClosingItIsToldAsEndedByTheUser) {
+    ConsoleWindow console;
+    WhenConsoleShows closer("waiting", [](ConsoleWindow& c) { c.close(); });
+    console.run({"/bin/sh", {"-c", "echo waiting; sleep 60"}}, QDir::tempPath());
+    const ProcessEnd end = console.end();
+    EXPECT_TRUE(end.started);
+    EXPECT_TRUE(end.endedByUser);
+    EXPECT_EQ(end.transcript, "waiting\n");
 }
 
 TEST(ConsoleWindow, ClosingItEndsTheProgram) {

@@ -1,6 +1,9 @@
 // Real runs through the installed launcher Temp.pif, with the contract test programs
 // standing in for the computational programs.
 #include "core/ShellState.h"
+#include "core/run/ProgramDirectories.h"
+#include "core/run/ProgramLookup.h"
+#include "core/run/RunLog.h"
 #include "core/run/RunProtocol.h"
 #include "core/run/SystemInfo.h"
 #include "programs/ContractWorkDir.h"
@@ -29,6 +32,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(work.installed()) << "launcher or contract programs missing";
         ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+        runLog().clearSession();
     }
     void TearDown() override { overrideOsPlatformNumber(std::nullopt); }
 
@@ -59,8 +63,8 @@ TEST_F(RunProtocol, SucceedingProgramIsReportedAsSuccess) {
 }
 
 TEST_F(RunProtocol, ProgramsLeavingStatusZeroAreReportedAsAborted) {
-    // Without a status, with status 0, by a crash, or never started at all.
-    for (const QString word : {"MUTE2", "ZERO2", "CRSH2", "NOSUCH2"}) {
+    // Without a status, with status 0, or by a crash.
+    for (const QString word : {"MUTE2", "ZERO2", "CRSH2"}) {
         SCOPED_TRACE(word.toStdString());
         fake.boxes.clear();
         fake.beeps = 0;
@@ -76,6 +80,57 @@ TEST_F(RunProtocol, ProgramsLeavingStatusZeroAreReportedAsAborted) {
         EXPECT_EQ(work.read("STATUS.TEX").trimmed(), QByteArray("0"));
         expectRestored();
     }
+}
+
+TEST_F(RunProtocol, RunsReachTheRunLogWithTranscriptAndOutcome) {
+    MiscShell("OKAY2");
+    MiscShell("ZERO2");
+    MiscShell("CRSH2");
+
+    const QList<RunRecord>& runs = runLog().session();
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_EQ(runs[0].commandWord, "OKAY2");
+    EXPECT_EQ(runs[0].outcome, RunOutcome::Success);
+    EXPECT_TRUE(runs[0].end.transcript.contains("OKAY: press Enter to continue\nOKAY: done"));
+    EXPECT_EQ(runs[1].outcome, RunOutcome::Aborted);
+    EXPECT_EQ(runs[2].outcome, RunOutcome::Aborted);
+    EXPECT_NE(outcomeText(runs[2]), "aborted, exit status 0");
+
+    const QString log = QString::fromUtf8(work.read("RUN.LOG"));
+    EXPECT_TRUE(log.startsWith("==== OKAY2  "));
+    EXPECT_TRUE(log.contains("  success, exit status 0\nOKAY: press Enter to continue\nOKAY: done\n==== ZERO2  "));
+    EXPECT_TRUE(log.contains(runEntry(runs[2])));
+}
+
+TEST_F(RunProtocol, ProgramThatIsNotInstalledIsReportedAsSuch) {
+    shell().FixedStatusFlag = -1;
+    work.write("STATUS.TEX", "1\n");
+    MiscShell("NOSUCH2");
+
+    EXPECT_EQ(shell().ErrorFlag, -1);
+    EXPECT_EQ(shell().FixedStatusFlag, 0);
+    ASSERT_EQ(fake.boxes.size(), 1);
+    EXPECT_EQ(fake.boxes[0].title, "MiscShell");
+    EXPECT_EQ(fake.boxes[0].text,
+              "NOSUCH2 is not installed.\nThe program NOSUCH2 was looked for in " + work.path() + ".");
+    EXPECT_EQ(fake.boxes[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_FALSE(QFileInfo::exists(work.file("Temp.BAT")));  // nothing was started
+    ASSERT_EQ(runLog().session().size(), 1);
+    EXPECT_EQ(runEntry(runLog().session()[0]).section('\n', 1), fake.boxes[0].text + "\n");
+    EXPECT_EQ(runLog().session()[0].outcome, RunOutcome::Failed);
+    expectRestored();
+}
+
+TEST_F(RunProtocol, ProgramsAreFoundInWorkDirThenOnPath) {
+    EXPECT_EQ(ProgramDirectories(), QStringList({work.path()}));
+    EXPECT_EQ(findProgram("OKAY2"), work.file("OKAY2"));
+    EXPECT_EQ(findProgram("  OKAY2  "), work.file("OKAY2"));
+    EXPECT_EQ(findProgram("./OKAY2"), work.file("OKAY2"));
+    EXPECT_FALSE(findProgram("rm -f STATUS.TEX").isEmpty());  // a system program, as the launcher finds it
+    EXPECT_EQ(findProgram("NOSUCH2"), "");
+    EXPECT_EQ(findProgram("sub/OKAY2"), "");
+    EXPECT_EQ(findProgram(""), "");
 }
 
 TEST_F(RunProtocol, FixedStatusFlagServesExactlyOneRead) {
@@ -99,7 +154,7 @@ TEST_F(RunProtocol, MissingStatusFileGivesReadErrorThenAborted) {
     ASSERT_EQ(fake.boxes.size(), 2);
     EXPECT_EQ(fake.boxes[0].title, "MiscGetStatus");
     EXPECT_EQ(fake.boxes[0].icon, MsgIcon::Critical);
-    EXPECT_FALSE(fake.boxes[0].text.isEmpty());
+    EXPECT_TRUE(fake.boxes[0].text.startsWith(work.file("STATUS.TEX") + ": ")) << fake.boxes[0].text.toStdString();
     EXPECT_EQ(fake.boxes[1].title, "MiscShell");
     EXPECT_EQ(fake.boxes[1].text, abortedText("rm -f STATUS.TEX"));
     expectRestored();
@@ -115,6 +170,10 @@ TEST_F(RunProtocol, UnknownPlatformStartsNothing) {
     EXPECT_EQ(fake.boxes[0].text, "Unsupported operating system, please contact technical support");
     EXPECT_EQ(fake.boxes[0].icon, MsgIcon::Warning);
     EXPECT_EQ(fake.boxes[1].text, abortedText("touch STARTED"));
+    ASSERT_EQ(runLog().session().size(), 1);
+    EXPECT_EQ(runLog().session()[0].outcome, RunOutcome::Failed);
+    EXPECT_EQ(runLog().session()[0].note,
+              "Nothing was started: the launcher " + work.file("Temp.pif") + " did not run.");
     expectRestored();
 }
 
@@ -127,6 +186,7 @@ TEST_F(RunProtocol, UnwritableBatchFileIsAnErrorOfMiscShell) {
     ASSERT_EQ(fake.boxes.size(), 1);
     EXPECT_EQ(fake.boxes[0].title, "MiscShell");
     EXPECT_EQ(fake.boxes[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(fake.boxes[0].text.startsWith(work.file("Temp.BAT") + ": ")) << fake.boxes[0].text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(work.file("OKAY.OUT")));
     expectRestored();
 }
@@ -149,6 +209,7 @@ TEST_F(RunProtocol, StatusThatCannotBeResetNeverCountsAsSuccess) {
     EXPECT_EQ(shell().ErrorFlag, -1);
     ASSERT_EQ(fake.boxes.size(), 2);
     EXPECT_EQ(fake.boxes[0].title, "MiscSetStatus");
+    EXPECT_TRUE(fake.boxes[0].text.contains(work.file("STATUS.TEX"))) << fake.boxes[0].text.toStdString();
     EXPECT_EQ(fake.boxes[1].text, abortedText("MUTE2"));
 }
 
@@ -159,6 +220,9 @@ TEST_F(RunProtocol, UserBatchFileRunsInWorkDir) {
     EXPECT_TRUE(fake.boxes.isEmpty());
     EXPECT_EQ(work.read("where.txt").trimmed(), QDir(work.path()).canonicalPath().toLocal8Bit());
     EXPECT_GE(fake.busyChanges, 2);
+    ASSERT_EQ(runLog().session().size(), 1);
+    EXPECT_EQ(runLog().session()[0].commandWord, "USER11");
+    EXPECT_EQ(runLog().session()[0].outcome, RunOutcome::Success);
     expectRestored();
 }
 
