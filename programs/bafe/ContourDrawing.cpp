@@ -92,7 +92,7 @@ struct Field {
 };
 
 // Filled bands: a raster of the band colours, pixel by pixel through the inverse projection.
-void fillBands(cairo_t* cr, const Frame& f, const Field& field, const std::vector<int>& sortedLevels) {
+void fillBands(cairo_t* cr, const Frame& f, const Field& field, const std::vector<int>& sortedLevels, int bandsInUse) {
     const double pixelsPerPoint = 2.0;
     const int size = static_cast<int>(std::ceil(2 * f.radius * pixelsPerPoint * 1.5)) + 2;
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
@@ -111,7 +111,7 @@ void fillBands(cairo_t* cr, const Frame& f, const Field& field, const std::vecto
                 if (phi < 0) phi += 2 * kPi;
                 const double value = field.at(theta, phi);
                 const auto band = std::upper_bound(sortedLevels.begin(), sortedLevels.end(), value) - sortedLevels.begin();
-                scaleColour(sortedLevels.empty() ? 0.5 : double(band) / sortedLevels.size(), red, green, blue);
+                scaleColour(bandsInUse == 0 ? 0.5 : double(band) / bandsInUse, red, green, blue);
             }
             std::uint32_t* p = reinterpret_cast<std::uint32_t*>(pixels + j * stride) + i;
             *p = (std::uint32_t(red * 255) << 16) | (std::uint32_t(green * 255) << 8) | std::uint32_t(blue * 255);
@@ -207,7 +207,14 @@ void drawPlot(cairo_t* cr, const PlotJob& job, const Plot& plot, double cellX, d
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     const Field field{data};
-    if (style == Style::Colour) fillBands(cr, f, field, levels);
+    if (style == Style::Colour) {
+        // the scale spans the bands the job's values reach, so every plot of it shares one key
+        int top = 0;
+        for (const Plot& p : job.plots)
+            for (int v : p.data.values) top = std::max(top, v);
+        const int bands = static_cast<int>(std::upper_bound(levels.begin(), levels.end(), top) - levels.begin());
+        fillBands(cr, f, field, levels, bands);
+    }
 
     // values at the nodes shown
     int low = 1 << 30, high = -(1 << 30);
