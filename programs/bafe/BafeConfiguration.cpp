@@ -1,27 +1,12 @@
 #include "BafeConfiguration.h"
 
 #include "ListInput.h"
+#include "ProgramRun.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace bafe {
-namespace {
-
-std::string describe(const kesa::ReadOutcome& outcome) {
-    if (outcome.status == kesa::ReadStatus::EndOfFile)
-        return "the file ends at line " + std::to_string(outcome.line) + " where more values are expected";
-    return "line " + std::to_string(outcome.line) + ": \"" + outcome.token + "\" is not a number";
-}
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
-
 BafeConfigurationRead readBafeConfiguration(std::istream& in) {
     BafeConfigurationRead result;
     BafeConfiguration c;
@@ -34,7 +19,7 @@ BafeConfigurationRead readBafeConfiguration(std::istream& in) {
     const auto values = [&](std::vector<double*> targets) {
         std::vector<kesa::ListTarget> list(targets.begin(), targets.end());
         const kesa::ReadOutcome outcome = kesa::readList(lines, list);
-        if (!outcome) result.error = describe(outcome);
+        if (!outcome) result.error = programs::describeRead(outcome);
         return static_cast<bool>(outcome);
     };
     const auto line = [&](std::string& into) {
@@ -47,9 +32,9 @@ BafeConfigurationRead readBafeConfiguration(std::istream& in) {
     std::string text;
     if (!line(text) || !line(text) || !line(text)) return result;
     const std::size_t open = text.find('"');
-    c.title = open == std::string::npos ? trimmed(text) : text.substr(open + 1, text.find('"', open + 1) - open - 1);
+    c.title = open == std::string::npos ? programs::trimmed(text) : text.substr(open + 1, text.find('"', open + 1) - open - 1);
     if (!line(text)) return result;
-    c.dataFile = trimmed(text);
+    c.dataFile = programs::trimmed(text);
 
     double v[12];
     if (!values({&v[0], &v[1]})) return result;
@@ -81,7 +66,7 @@ BafeConfigurationRead readBafeConfiguration(std::istream& in) {
         PlotEntry entry;
         for (char ch : text.substr(first + 1, second - first - 1))
             if (ch != ' ') entry.label += ch;
-        const std::optional<double> flag = kesa::parseReal(trimmed(text.substr(second + 1)));
+        const std::optional<double> flag = kesa::parseReal(programs::trimmed(text.substr(second + 1)));
         if (!flag) return fail("line " + std::to_string(lines.lineNumber()) + ": the selection of plot " + std::to_string(i + 1) + " is not a number");
         entry.selected = std::lround(*flag) == 1;
         c.plots.push_back(entry);

@@ -1,7 +1,7 @@
 #include "BafeRun.h"
 
 #include "CairoOutputs.h"
-#include "ProgramFiles.h"
+#include "ProgramRun.h"
 
 #include <cstdio>
 #include <fstream>
@@ -12,16 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunFailure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-template <typename... Values>
-std::string format(const char* pattern, Values... values) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, pattern, values...);
-    return buffer;
-}
+using programs::formatted;
+using RunFailure = programs::ProgramFailure;
 
 BafeConfiguration loadConfiguration(const fs::path& path) {
     std::ifstream in(path);
@@ -45,10 +37,10 @@ PlotJob loadJob(const fs::path& work) {
         const PlotEntry& entry = job.options.plots[i];
         if (!entry.selected) continue;
         if (i >= read.figures.size())
-            throw RunFailure(format("plot %zu is selected, but the plot data holds %zu plots", i + 1, read.figures.size()));
+            throw RunFailure(formatted("plot %zu is selected, but the plot data holds %zu plots", i + 1, read.figures.size()));
         const programs::PoleFigureData& data = read.figures[i];
         const std::string label =
-            entry.label.empty() ? format("%d%d%d", std::abs(data.h), std::abs(data.k), std::abs(data.l)) : entry.label;
+            entry.label.empty() ? formatted("%d%d%d", std::abs(data.h), std::abs(data.k), std::abs(data.l)) : entry.label;
         job.plots.push_back({data, label});
     }
     return job;
@@ -60,11 +52,8 @@ const char* deviceName(int device) {
     return kNames[device];
 }
 
-void runSteps(const fs::path& work, InteractiveOutput& interactive, programs::Listing& listing, std::ostream& console) {
-    const auto say = [&](const std::string& text = std::string()) {
-        listing.line(text);
-        console << text << '\n';
-    };
+void runSteps(const fs::path& work, InteractiveOutput& interactive, const programs::Report& report) {
+    const auto say = [&](const std::string& text = std::string()) { report(text); };
     say("BAFE - contour plots of pole figures and OD sections");
     say();
     const PlotJob job = loadJob(work);
@@ -72,9 +61,9 @@ void runSteps(const fs::path& work, InteractiveOutput& interactive, programs::Li
     say("Title       : " + o.title);
     say("Data file   : " + o.dataFile + " (as BAFE.INP)");
     say(std::string("Output      : ") + deviceName(o.device));
-    say(format("Projection  : %s, radius %.1f cm, %s", o.stereographic ? "stereographic" : "equal area", o.radius,
-               o.cubicTriangle ? "cubic standard triangle" : format("%d sector(s) in 360 degrees", o.sectors).c_str()));
-    say(format("Levels      : %zu, %s", o.levels.size(), o.linear ? "linear" : "logarithmic"));
+    say(formatted("Projection  : %s, radius %.1f cm, %s", o.stereographic ? "stereographic" : "equal area", o.radius,
+               o.cubicTriangle ? "cubic standard triangle" : formatted("%d sector(s) in 360 degrees", o.sectors).c_str()));
+    say(formatted("Levels      : %zu, %s", o.levels.size(), o.linear ? "linear" : "logarithmic"));
     say();
     for (const Plot& plot : job.plots) {
         int low = plot.data.values.front(), high = low;
@@ -82,7 +71,7 @@ void runSteps(const fs::path& work, InteractiveOutput& interactive, programs::Li
             low = std::min(low, v);
             high = std::max(high, v);
         }
-        say(format("Plot %-8s  min %8.2f  max %8.2f m.r.d.", plot.label.c_str(), low / 100.0, high / 100.0));
+        say(formatted("Plot %-8s  min %8.2f  max %8.2f m.r.d.", plot.label.c_str(), low / 100.0, high / 100.0));
     }
     say();
 
@@ -112,27 +101,8 @@ void runSteps(const fs::path& work, InteractiveOutput& interactive, programs::Li
 
 int runBafe(const fs::path& workingDirectory, InteractiveOutput& interactive, std::ostream& console) {
     programs::Listing listing(workingDirectory / "BAFE.LST");
-    if (!programs::writeStatus(workingDirectory, 0)) {
-        const std::string text = "*** BAFE ERROR: cannot write the status file in " + workingDirectory.string();
-        listing.line(text);
-        console << text << '\n';
-        return 1;
-    }
-    try {
-        runSteps(workingDirectory, interactive, listing, console);
-    } catch (const std::exception& error) {
-        const std::string text = std::string("*** BAFE ERROR: ") + error.what();
-        listing.line();
-        listing.line(text);
-        listing.line("*** Nothing drawn; the run ends with status 0.");
-        console << '\n' << text << '\n' << std::flush;
-        return 1;
-    }
-    if (!programs::writeStatus(workingDirectory, 1)) {
-        listing.line("*** BAFE ERROR: cannot write the status file in " + workingDirectory.string());
-        return 1;
-    }
-    return 0;
+    return programs::runProgram("BAFE", workingDirectory, listing, console,
+                                [&](const programs::Report& report) { runSteps(workingDirectory, interactive, report); });
 }
 
 }  // namespace bafe

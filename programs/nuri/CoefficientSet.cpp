@@ -2,27 +2,17 @@
 
 #include "Configuration.h"
 #include "ListInput.h"
+#include "ProgramRun.h"
 #include "SymmetryGroups.h"
 
 namespace nuri {
-namespace {
-
-std::string describe(const kesa::ReadOutcome& outcome) {
-    if (outcome.status == kesa::ReadStatus::EndOfFile)
-        return "the file ends at line " + std::to_string(outcome.line) + " where more values are expected";
-    return "line " + std::to_string(outcome.line) + ": \"" + outcome.token + "\" is not "
-           + (outcome.wantedInteger ? "an integer" : "a number");
-}
-
-}  // namespace
-
 CoefficientRead readCoefficients(std::istream& in, int upToDegree) {
     CoefficientRead result;
     CoefficientSet set;
     kesa::LineReader lines(in);
     const auto values = [&](const std::vector<kesa::ListTarget>& targets) {
         const kesa::ReadOutcome outcome = kesa::readList(lines, targets);
-        if (!outcome) result.error = describe(outcome);
+        if (!outcome) result.error = programs::describeRead(outcome);
         return static_cast<bool>(outcome);
     };
 

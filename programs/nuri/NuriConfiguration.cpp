@@ -1,17 +1,12 @@
 #include "NuriConfiguration.h"
 
 #include "ListInput.h"
+#include "ProgramRun.h"
 
 #include <cmath>
 
 namespace nuri {
 namespace {
-
-std::string describe(const kesa::ReadOutcome& outcome) {
-    if (outcome.status == kesa::ReadStatus::EndOfFile)
-        return "the file ends at line " + std::to_string(outcome.line) + " where more values are expected";
-    return "line " + std::to_string(outcome.line) + ": \"" + outcome.token + "\" is not a number";
-}
 
 // Free-form values as the workbench writes them; whole numbers are read as reals and must be
 // whole.
@@ -29,12 +24,6 @@ std::string unquoted(std::string text) {
     return text;
 }
 
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 NuriConfigurationRead readNuriConfiguration(std::istream& in) {
@@ -45,7 +34,7 @@ NuriConfigurationRead readNuriConfiguration(std::istream& in) {
     const auto values = [&](std::vector<double*> targets) {
         std::vector<kesa::ListTarget> list(targets.begin(), targets.end());
         const kesa::ReadOutcome outcome = kesa::readList(lines, list);
-        if (!outcome) result.error = describe(outcome);
+        if (!outcome) result.error = programs::describeRead(outcome);
         return static_cast<bool>(outcome);
     };
     const auto whole = [&](double value, const char* what, int& into) {
@@ -63,7 +52,7 @@ NuriConfigurationRead readNuriConfiguration(std::istream& in) {
         return result;
     }
     c.title = unquoted(*title);
-    c.inputName = trimmed(*input);
+    c.inputName = programs::trimmed(*input);
     double lmax = 0, poleRows = 0, inverseRows = 0;
     if (!values({&skipped[0], &skipped[1]}) || !values({&skipped[0], &skipped[1], &skipped[2], &skipped[3], &skipped[4], &skipped[5]})
         || !values({&skipped[0], &skipped[1], &skipped[2], &skipped[3]}) || !values({&lmax, &poleRows, &inverseRows}))

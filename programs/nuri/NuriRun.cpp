@@ -5,7 +5,7 @@
 #include "HarmonicFigures.h"
 #include "NuriConfiguration.h"
 #include "PoleFigureFile.h"
-#include "ProgramFiles.h"
+#include "ProgramRun.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,19 +25,10 @@ constexpr const char* kListingName = "NURI.LST";
 constexpr const char* kPoleFigureName = "NURI.XHP";
 constexpr const char* kInverseName = "NURI.XHI";
 
-// Ends the run with its reason in the listing.
-struct RunFailure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using programs::formatted;
+using RunFailure = programs::ProgramFailure;
 
-template <typename... Values>
-std::string format(const char* pattern, Values... values) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, pattern, values...);
-    return buffer;
-}
-
-std::string hklText(int h, int k, int l) { return format("%d %d %d", h, k, l); }
+std::string hklText(int h, int k, int l) { return formatted("%d %d %d", h, k, l); }
 
 // One figure of the table: its first row and its members.
 struct TableFigure {
@@ -96,15 +87,12 @@ CoefficientSet loadCoefficients(const fs::path& path, int lmax) {
 
 std::string memberText(const DirectionRow& row, bool withWeight) {
     std::string text = hklText(row.h, row.k, row.l) + (row.reduced ? " reduced" : " complete");
-    if (withWeight) text += format(" weight %.3g", row.weight);
+    if (withWeight) text += formatted(" weight %.3g", row.weight);
     return text;
 }
 
-void runSteps(const RunEnvironment& environment, programs::Listing& listing, std::ostream& console) {
-    const auto say = [&](const std::string& text = std::string()) {
-        listing.line(text);
-        console << text << '\n';
-    };
+void runSteps(const RunEnvironment& environment, const programs::Report& report) {
+    const auto say = [&](const std::string& text = std::string()) { report(text); };
     say("NURI - pole figures and inverse pole figures from harmonic coefficients");
     say();
 
@@ -125,9 +113,9 @@ void runSteps(const RunEnvironment& environment, programs::Listing& listing, std
 
     say("Task               : " + std::string(poles ? "pole figures" : "inverse pole figures"));
     say("Coefficient file   : " + std::string(kInputName) + "  \"" + set.title + "\"");
-    say(format("Symmetry codes     : crystal %d, sample %d", set.crystalCode, set.sampleCode));
-    say(format("Degrees used       : 1 to %d of %d", configuration.lmax, set.lend));
-    say(format("Figures            : %zu from %zu table rows", table.size(), configuration.rows.size()));
+    say(formatted("Symmetry codes     : crystal %d, sample %d", set.crystalCode, set.sampleCode));
+    say(formatted("Degrees used       : 1 to %d of %d", configuration.lmax, set.lend));
+    say(formatted("Figures            : %zu from %zu table rows", table.size(), configuration.rows.size()));
     say();
 
     std::vector<FigureRequest> requests;
@@ -151,7 +139,7 @@ void runSteps(const RunEnvironment& environment, programs::Listing& listing, std
         const TableFigure& figure = table[f];
         programs::PoleFigureBlock block;
         block.title = set.title;
-        block.info = format("%s %s from coefficients, L max %d", poles ? "Pole figure" : "Inverse pole figure",
+        block.info = formatted("%s %s from coefficients, L max %d", poles ? "Pole figure" : "Inverse pole figure",
                             hklText(figure.first->h, figure.first->k, figure.first->l).c_str(), configuration.lmax);
         std::string members;
         for (const DirectionRow* row : figure.rows)
@@ -172,7 +160,7 @@ void runSteps(const RunEnvironment& environment, programs::Listing& listing, std
             low = std::min(low, v);
             high = std::max(high, v);
         }
-        say(format("%3zu  %-40s  min %8.3f  max %8.3f m.r.d.", f + 1, members.c_str(), low, high));
+        say(formatted("%3zu  %-40s  min %8.3f  max %8.3f m.r.d.", f + 1, members.c_str(), low, high));
         if (high > 99.99 || low < -9.99)
             say("     values beyond -9.99 ... 99.99 m.r.d. are written as the nearest of those limits");
         blocks.push_back(std::move(block));
@@ -180,34 +168,15 @@ void runSteps(const RunEnvironment& environment, programs::Listing& listing, std
     if (!programs::writeWholeFile(output, programs::poleFigureFileText(blocks)))
         throw RunFailure("cannot write the result file " + output.string());
     say();
-    say(format("Written: %s (%zu figures, computed in %.3f s)", output.filename().string().c_str(), blocks.size(), seconds));
+    say(formatted("Written: %s (%zu figures, computed in %.3f s)", output.filename().string().c_str(), blocks.size(), seconds));
 }
 
 }  // namespace
 
 int runNuri(const RunEnvironment& environment, std::ostream& console) {
     programs::Listing listing(environment.workingDirectory / kListingName);
-    if (!programs::writeStatus(environment.fixedDirectory, 0)) {
-        const std::string text = "*** NURI ERROR: cannot write the status file in " + environment.fixedDirectory.string();
-        listing.line(text);
-        console << text << '\n';
-        return 1;
-    }
-    try {
-        runSteps(environment, listing, console);
-    } catch (const std::exception& error) {
-        const std::string text = std::string("*** NURI ERROR: ") + error.what();
-        listing.line();
-        listing.line(text);
-        listing.line("*** No results; the run ends with status 0.");
-        console << '\n' << text << '\n' << std::flush;
-        return 1;
-    }
-    if (!programs::writeStatus(environment.fixedDirectory, 1)) {
-        listing.line("*** NURI ERROR: cannot write the status file in " + environment.fixedDirectory.string());
-        return 1;
-    }
-    return 0;
+    return programs::runProgram("NURI", environment.fixedDirectory, listing, console,
+                                [&](const programs::Report& report) { runSteps(environment, report); });
 }
 
 }  // namespace nuri

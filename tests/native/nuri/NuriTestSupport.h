@@ -131,33 +131,29 @@ struct CapQuadrature {
 };
 
 inline CapQuadrature capQuadrature(double lo, int nodes, int azimuths) {
-    // Gauss-Legendre on (-1, 1) by Newton on the Legendre recurrence.
+    // Gauss-Legendre on (-1, 1) by Newton on the Legendre recurrence: P_n(z) and P_n'(z).
+    const auto legendre = [nodes](double z, double& derivative) {
+        double p0 = 1.0, p1 = z;
+        for (int k = 2; k <= nodes; ++k) {
+            const double p2 = ((2.0 * k - 1.0) * z * p1 - (k - 1.0) * p0) / k;
+            p0 = p1;
+            p1 = p2;
+        }
+        derivative = nodes * (z * p1 - p0) / (z * z - 1.0);
+        return p1;
+    };
     std::vector<double> x(nodes), w(nodes);
     for (int i = 0; i < nodes; ++i) {
         double z = std::cos(kPi * (i + 0.75) / (nodes + 0.5));
+        double derivative = 0.0;
         for (int iteration = 0; iteration < 100; ++iteration) {
-            double p0 = 1.0, p1 = z;
-            for (int k = 2; k <= nodes; ++k) {
-                const double p2 = ((2.0 * k - 1.0) * z * p1 - (k - 1.0) * p0) / k;
-                p0 = p1;
-                p1 = p2;
-            }
-            const double dp = nodes * (z * p1 - p0) / (z * z - 1.0);
-            const double step = p1 / dp;
+            const double step = legendre(z, derivative) / derivative;
             z -= step;
-            if (std::fabs(step) < 1e-15) {
-                double q0 = 1.0, q1 = z;
-                for (int k = 2; k <= nodes; ++k) {
-                    const double q2 = ((2.0 * k - 1.0) * z * q1 - (k - 1.0) * q0) / k;
-                    q0 = q1;
-                    q1 = q2;
-                }
-                const double d = nodes * (z * q1 - q0) / (z * z - 1.0);
-                w[i] = 2.0 / ((1.0 - z * z) * d * d);
-                x[i] = z;
-                break;
-            }
+            if (std::fabs(step) < 1e-15) break;
         }
+        legendre(z, derivative);
+        x[i] = z;
+        w[i] = 2.0 / ((1.0 - z * z) * derivative * derivative);
     }
     CapQuadrature q;
     std::vector<double> ringWeights;
