@@ -16,6 +16,17 @@ namespace fs = std::filesystem;
 
 constexpr double kA4Width = 595.276, kA4Height = 841.890;
 
+// The temporary file replaces `path` when the surface wrote it whole; otherwise it goes.
+std::string commit(cairo_status_t status, const fs::path& temporary, const fs::path& path) {
+    std::error_code error;
+    if (status != CAIRO_STATUS_SUCCESS) {
+        fs::remove(temporary, error);
+        return std::string("cannot write ") + path.string() + ": " + cairo_status_to_string(status);
+    }
+    fs::rename(temporary, path, error);
+    return error ? "cannot write " + path.string() + ": " + error.message() : std::string();
+}
+
 // Draws every page onto `surface` and finishes it; the surface writes to a temporary file,
 // which replaces `path` only when all went well.
 std::string finish(cairo_surface_t* surface, const PlotJob& job, const Layout& layout, Style style,
@@ -29,14 +40,7 @@ std::string finish(cairo_surface_t* surface, const PlotJob& job, const Layout& l
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    std::error_code error;
-    if (status != CAIRO_STATUS_SUCCESS) {
-        fs::remove(temporary, error);
-        return std::string("cannot write ") + path.string() + ": " + cairo_status_to_string(status);
-    }
-    fs::rename(temporary, path, error);
-    if (error) return "cannot write " + path.string() + ": " + error.message();
-    return std::string();
+    return commit(status, temporary, path);
 }
 
 fs::path temporaryFor(const fs::path& path) {
@@ -86,13 +90,7 @@ std::string writeColourFile(const fs::path& path, const PlotJob& job) {
         cairo_surface_t* image = renderPageImage(job, layout, 0, Style::Colour, 3.0);
         const cairo_status_t status = cairo_surface_write_to_png(image, temporary.c_str());
         cairo_surface_destroy(image);
-        std::error_code error;
-        if (status != CAIRO_STATUS_SUCCESS) {
-            fs::remove(temporary, error);
-            return std::string("cannot write ") + path.string() + ": " + cairo_status_to_string(status);
-        }
-        fs::rename(temporary, path, error);
-        return error ? "cannot write " + path.string() + ": " + error.message() : std::string();
+        return commit(status, temporary, path);
     }
     return "the file type of " + path.filename().string() + " is not one of PNG, PDF and SVG";
 }

@@ -122,6 +122,11 @@ TEST_F(NuriRunTest, BadInputEndsWithStatusZeroAndTheReasonListed) {
         {"weights of nothing", configurationText(8, 2, 0, "1 1 1 1 2 0\n2 0 0 1 1 0\n"), "", "add up to 0"},
         {"not a number", configurationText(8, 1, 0, "1 x 1 1 1 1\n"), "", "\"x\" is not a number"},
         {"truncated configuration", "0 200\n\"t\"\n", "", "the file ends"},
+        {"no crystal cell", configurationText(8, 1, 0, rows), [&] {
+             std::string text = good;
+             text.replace(text.find("     1.000     1.000"), 10, "     0.000");
+             return text;
+         }(), "make no crystal cell"},
         {"record out of order", configurationText(8, 1, 0, rows), [&] {
              std::string text = good;
              const std::size_t at = text.find("\n  4  1  1");
