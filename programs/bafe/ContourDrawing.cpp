@@ -280,10 +280,16 @@ Layout layoutPlots(const PlotJob& job, double pageLimit) {
     l.radius = job.options.radius * kCentimetre;
     l.margin = 0.8 * kCentimetre;
     l.top = 28;  // the title
+    const double usableWidth = 21.0 * kCentimetre - 2 * l.margin;
+    if (pageLimit > 0) {
+        // a plot larger than the page is drawn as large as the page allows
+        const double widest = (usableWidth - 0.8 * kCentimetre) / 2;
+        const double tallest = (pageLimit - 2 * l.margin - l.top - 26 - 34) / 2;
+        l.radius = std::min({l.radius, widest, tallest});
+    }
     l.cellWidth = 2 * l.radius + 0.8 * kCentimetre;
     l.cellHeight = 2 * l.radius + 34;
     const int count = std::max<int>(1, static_cast<int>(job.plots.size()));
-    const double usableWidth = 21.0 * kCentimetre - 2 * l.margin;
     l.columns = std::clamp(static_cast<int>(usableWidth / l.cellWidth), 1, count);
     const int rows = (count + l.columns - 1) / l.columns;
     l.rowsPerPage = rows;

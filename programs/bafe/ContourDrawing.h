@@ -35,7 +35,8 @@ struct Layout {
     int columns = 1, rowsPerPage = 1, pages = 1;
 };
 
-// `pageLimit` > 0 bounds a page's height (A4 for PostScript); 0 puts every plot on one page.
+// `pageLimit` > 0 bounds a page's height (A4 for PostScript and printers), and a plot larger than
+// the A4 page shrinks to fit it; 0 puts every plot on one page at its own size.
 Layout layoutPlots(const PlotJob& job, double pageLimit);
 
 // Draws page `page` of the layout into `cr`, whose user space is in points.

@@ -112,7 +112,7 @@ void runSteps(const RunEnvironment& environment, const programs::Report& report)
     const std::vector<TableFigure> table = groupRows(configuration.rows);
 
     say("Task               : " + std::string(poles ? "pole figures" : "inverse pole figures"));
-    say("Coefficient file   : " + std::string(kInputName) + "  \"" + set.title + "\"");
+    say("Coefficient file   : " + std::string(kInputName) + "  \"" + programs::trimmed(set.title) + "\"");
     say(formatted("Symmetry codes     : crystal %d, sample %d", set.crystalCode, set.sampleCode));
     say(formatted("Degrees used       : 1 to %d of %d", configuration.lmax, set.lend));
     say(formatted("Figures            : %zu from %zu table rows", table.size(), configuration.rows.size()));
