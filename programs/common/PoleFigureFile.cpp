@@ -114,7 +114,12 @@ PoleFigureRead readPoleFigureFile(std::istream& in, std::size_t maxFigures) {
         if (!(figure.phiStep > 0) || !(figure.phiMax > 0) || figure.phiMax > 360.0)
             return fail("the azimuth range and step (columns 31 to 40) are not usable");
         figure.azimuths = static_cast<int>(std::lround(figure.phiMax / figure.phiStep)) + 1;
-        const int linesPerRing = static_cast<int>(figure.azimuths / 19.001 + 1);
+        if (figure.azimuths < 2 || figure.azimuths > 3601)
+            return fail("the azimuth range and step (columns 31 to 40) give " + std::to_string(figure.azimuths)
+                        + " values a ring");
+        // 18 values a line, so a ring takes as many lines as its values need (4 for the
+        // full circle, 2 for a quadrant of 19 azimuths)
+        const int linesPerRing = (figure.azimuths + kValuesPerLine - 1) / kValuesPerLine;
         figure.values.reserve(static_cast<std::size_t>(kGridRings) * figure.azimuths);
         for (int ring = 0; ring < kGridRings; ++ring) {
             int count = 0;
