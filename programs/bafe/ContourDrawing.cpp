@@ -179,6 +179,43 @@ void text(cairo_t* cr, double x, double y, double size, const std::string& s, bo
     cairo_show_text(cr, s.c_str());
 }
 
+std::vector<int> sortedLevels(const BafeConfiguration& o) {
+    std::vector<int> levels = o.levels;
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    return levels;
+}
+
+// The colour scale spans the bands the job's values reach, so all its plots share one key.
+int bandsInUse(const PlotJob& job, const std::vector<int>& levels) {
+    int top = 0;
+    for (const Plot& p : job.plots)
+        for (int v : p.data.values) top = std::max(top, v);
+    return static_cast<int>(std::upper_bound(levels.begin(), levels.end(), top) - levels.begin());
+}
+
+// The key of the colour bands: a swatch per band with the level it starts at.
+void colourKey(cairo_t* cr, const PlotJob& job, double x, double y) {
+    const std::vector<int> levels = sortedLevels(job.options);
+    const int bands = bandsInUse(job, levels);
+    cairo_set_font_size(cr, 7);
+    for (int band = 0; band <= bands; ++band) {
+        double red, green, blue;
+        scaleColour(bands == 0 ? 0.5 : double(band) / bands, red, green, blue);
+        cairo_set_source_rgb(cr, red, green, blue);
+        cairo_rectangle(cr, x, y - 7, 12, 8);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        const std::string label = band == 0 ? (levels.empty() ? std::string("all") : format("< %.2f", levels[0] / 100.0))
+                                            : format("%.2f", levels[band - 1] / 100.0);
+        cairo_move_to(cr, x + 14, y);
+        cairo_show_text(cr, label.c_str());
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, label.c_str(), &extents);
+        x += 14 + extents.x_advance + 8;
+    }
+}
+
 void drawPlot(cairo_t* cr, const PlotJob& job, const Plot& plot, double cellX, double cellY, const Layout& layout,
               Style style) {
     const BafeConfiguration& o = job.options;
@@ -203,18 +240,9 @@ void drawPlot(cairo_t* cr, const PlotJob& job, const Plot& plot, double cellX, d
         f.cy = cellY + labelSpace + 4 + 1.95 * layout.radius;
     }
 
-    std::vector<int> levels = o.levels;
-    std::sort(levels.begin(), levels.end());
-    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    const std::vector<int> levels = sortedLevels(o);
     const Field field{data};
-    if (style == Style::Colour) {
-        // the scale spans the bands the job's values reach, so every plot of it shares one key
-        int top = 0;
-        for (const Plot& p : job.plots)
-            for (int v : p.data.values) top = std::max(top, v);
-        const int bands = static_cast<int>(std::upper_bound(levels.begin(), levels.end(), top) - levels.begin());
-        fillBands(cr, f, field, levels, bands);
-    }
+    if (style == Style::Colour) fillBands(cr, f, field, levels, bandsInUse(job, levels));
 
     // values at the nodes shown
     int low = 1 << 30, high = -(1 << 30);
@@ -322,9 +350,11 @@ void drawPage(cairo_t* cr, const PlotJob& job, const Layout& layout, int page, S
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     const std::string legend = std::string(o.stereographic ? "Stereographic" : "Equal area") + " projection, "
                                + (o.misorientation ? "misorientation" : "orientation") + " data, "
-                               + (o.linear ? "linear" : "logarithmic") + " contour levels in m.r.d.:";
+                               + (o.linear ? "linear" : "logarithmic") + " contour levels in m.r.d."
+                               + (style == Style::Colour ? ", colour bands from each level:" : ":");
     text(cr, layout.margin, layout.height - layout.margin - 12, 7, legend, false);
-    text(cr, layout.margin, layout.height - layout.margin - 3, 7, levels.empty() ? std::string(" none") : levels, false);
+    if (style == Style::Colour) colourKey(cr, job, layout.margin, layout.height - layout.margin - 2);
+    else text(cr, layout.margin, layout.height - layout.margin - 3, 7, levels.empty() ? std::string(" none") : levels, false);
     cairo_restore(cr);
 }
 
