@@ -91,6 +91,24 @@ std::string memberText(const DirectionRow& row, bool withWeight) {
     return text;
 }
 
+// The mean of a figure over the upper hemisphere from its grid values: each ring stands for
+// the band of polar angles within 2.5 degrees of it, each azimuth for 5 degrees of it. 1 for
+// reduced figures and for complete ones whose upper and lower halves weigh the same.
+double hemisphereMean(const std::vector<double>& values) {
+    const double degree = std::acos(-1.0) / 180.0;
+    double sum = 0.0, area = 0.0;
+    for (int ring = 0; ring < programs::kGridRings; ++ring) {
+        const double low = std::max(0.0, (ring - 0.5) * programs::kGridStep);
+        const double high = std::min(90.0, (ring + 0.5) * programs::kGridStep);
+        const double band = std::cos(low * degree) - std::cos(high * degree);
+        for (int a = 0; a < programs::kGridAzimuths; ++a) {
+            sum += band * values[programs::gridIndex(ring, a)];
+            area += band;
+        }
+    }
+    return sum / area;
+}
+
 void runSteps(const RunEnvironment& environment, const programs::Report& report) {
     const auto say = [&](const std::string& text = std::string()) { report(text); };
     say("NURI - pole figures and inverse pole figures from harmonic coefficients");
@@ -160,7 +178,8 @@ void runSteps(const RunEnvironment& environment, const programs::Report& report)
             low = std::min(low, v);
             high = std::max(high, v);
         }
-        say(formatted("%3zu  %-40s  min %8.3f  max %8.3f m.r.d.", f + 1, members.c_str(), low, high));
+        say(formatted("%3zu  %-40s  min %8.3f  max %8.3f  hemisphere mean %6.3f m.r.d.", f + 1, members.c_str(), low,
+                      high, hemisphereMean(values[f])));
         if (high > 99.99 || low < -9.99)
             say("     values beyond -9.99 ... 99.99 m.r.d. are written as the nearest of those limits");
         blocks.push_back(std::move(block));
