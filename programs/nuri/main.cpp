@@ -1,0 +1,14 @@
+// NURI: pole figures and inverse pole figures from harmonic coefficients. No arguments: the
+// configuration and status stand in the fixed directory, the files in the current one.
+#include "NuriRun.h"
+#include "RunFiles.h"
+
+#include <filesystem>
+#include <iostream>
+
+int main() {
+    std::error_code error;
+    std::filesystem::path workingDirectory = std::filesystem::current_path(error);
+    if (error) workingDirectory = ".";
+    return nuri::runNuri({kesa::fixedDirectoryFromEnvironment(), workingDirectory}, std::cout);
+}
