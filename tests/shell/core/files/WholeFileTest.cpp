@@ -58,37 +58,30 @@ QList<FileWriter> fileWriters() {
     };
 }
 
-// Rewriting in place would change what a second name of the old file (a hard link) shows; a
-// file written whole replaces the name and leaves the old file's bytes to that link alone.
-TEST(WholeFiles, WritersReplaceTheFileInsteadOfRewritingIt) {
+// Each writer over an old file that a second name (a hard link) also shows: a disk that fills
+// during the write leaves the old file whole, reports the failure and leaves no temporary file;
+// a write that succeeds replaces the name and leaves the old bytes to the link alone (a file
+// rewritten in place would change under both names).
+TEST(WholeFiles, WritersReplaceTheFileWholeOrNotAtAll) {
     for (const FileWriter& writer : fileWriters()) {
         SCOPED_TRACE(writer.name);
         FakeUi fake;
         TempWorkDir work;
-        work.write(writer.fileName, "1\n");
-        work.write(u"SOURCE"_s, kCopySource);
-        ASSERT_EQ(::link(QFile::encodeName(work.file(writer.fileName)), QFile::encodeName(work.file(u"OLD"_s))), 0);
-        ASSERT_TRUE(writer.write(work.file(writer.fileName)));
-        EXPECT_EQ(work.read(writer.fileName), writer.written);
-        EXPECT_EQ(work.read(u"OLD"_s), "1\n");
-    }
-}
-
-// A disk that fills during the write: the old file stays whole and the failure is reported.
-TEST(WholeFiles, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
-    for (const FileWriter& writer : fileWriters()) {
-        SCOPED_TRACE(writer.name);
-        FakeUi fake;
-        TempWorkDir work;
+        const QString path = work.file(writer.fileName);
         work.write(writer.fileName, "old\n");
         work.write(u"SOURCE"_s, kCopySource);
+        ASSERT_EQ(::link(QFile::encodeName(path), QFile::encodeName(work.file(u"OLD"_s))), 0);
         {
             FileSizeLimit fullDisk(1);
-            EXPECT_FALSE(writer.write(work.file(writer.fileName)));
+            EXPECT_FALSE(writer.write(path));
         }
         EXPECT_EQ(work.read(writer.fileName), "old\n");
         EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden).filter(writer.fileName).size(), 1)
             << "a temporary file was left behind";
+
+        ASSERT_TRUE(writer.write(path));
+        EXPECT_EQ(work.read(writer.fileName), writer.written);
+        EXPECT_EQ(work.read(u"OLD"_s), "old\n");
     }
 }
 
