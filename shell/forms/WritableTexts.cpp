@@ -32,7 +32,7 @@ struct WrittenText {
 
 }  // namespace
 
-bool MiscCheckWritableTexts(const DatasetRecord& record) {
+bool checkWritableTexts(const DatasetRecord& record) {
     const WrittenText texts[] = {
         {QStringLiteral("The title"), record.Title.text(), QStringLiteral("TextTitle"),
          QStringLiteral("Remove it from the title.")},

@@ -9,6 +9,6 @@ struct DatasetRecord;
 // no line break or other control character, no double quote). The first that is not gives a
 // beep and a MiscMessage naming the character, on the form's box (TextTitle, TextDataFile) when
 // the workbench form on screen has it; then ErrorFlag -1 and false. True when both can be written.
-bool MiscCheckWritableTexts(const DatasetRecord& record);
+bool checkWritableTexts(const DatasetRecord& record);
 
 }  // namespace quindol

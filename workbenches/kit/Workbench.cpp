@@ -130,7 +130,7 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
     state.ErrorFlag = 0;
     const QString procedure = program.procedure(u"Run"_s);
     if (!step(steps.save)) return;
-    if (!MiscCheckWritableTexts(record)) return;
+    if (!checkWritableTexts(record)) return;
 
     if (steps.writeFiles) {
         if (const QString error = steps.writeFiles(); !error.isEmpty()) {
