@@ -1,7 +1,8 @@
 #include "editor/TextFile.h"
 
+#include "core/files/WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace quindol {
@@ -53,19 +54,11 @@ bool writeTextFile(const QString& path, const QString& text, const TextFileForma
     if (format.lineBreak != QLatin1String("\n")) out.replace(QLatin1Char('\n'), format.lineBreak);
     const QByteArray bytes = format.utf8 ? out.toUtf8() : out.toLatin1();
 
-    // Written to a temporary file first, so a failed save leaves the old file intact.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);  // a writable file in a read-only directory
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    file.write(bytes);
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
-    return true;
+    // Written whole, so a failed save leaves the old file intact; a writable file in a
+    // read-only directory is still saved, in place.
+    const QString problem = writeWholeFile(path, bytes, InPlaceFallback::Allowed);
+    if (!problem.isEmpty()) setError(error, problem);
+    return problem.isEmpty();
 }
 
 }  // namespace quindol

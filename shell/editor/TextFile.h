@@ -20,7 +20,7 @@ struct TextFileContents {
 // Reads a whole file as text. Empty result and `error` set when it cannot be read.
 std::optional<TextFileContents> readTextFile(const QString& path, QString* error = nullptr);
 
-// Creates (or truncates) the file and writes `text` followed by exactly one line break.
+// Writes the whole file (core/files/WholeFile.h): `text` followed by exactly one line break.
 bool writeTextFile(const QString& path, const QString& text, const TextFileFormat& format,
                    QString* error = nullptr);
 

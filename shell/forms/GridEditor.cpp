@@ -65,7 +65,9 @@ void GridEditor::onEdited(const QString& text) {
     if (check && !check->allowed.contains(fieldValue(text))) {
         ui().beep();
         ui().message(applicationTitle(), check->message, MsgIcon::Warning);
+        // The cell takes the "0" too: what the grid holds, and a save reads, is what is shown.
         editor_->setText(QStringLiteral("0"));
+        setGridText(grid_, cell.row, cell.col, editor_->text());
         editor_->selectAll();  // the next key replaces the "0"
         editor_->setFocus(Qt::OtherFocusReason);
         return;

@@ -29,9 +29,9 @@ struct CellCheck {
 // - in the editor, Enter returns the focus to the grid and every other key goes through the
 //   key filter;
 // - every change the user makes is checked against its column's CellCheck: a value outside it
-//   beeps, shows the column's message under the application's title, sets the editor's text to
-//   "0" and keeps the focus in the editor; an allowed text that is neither empty nor a single
-//   blank goes into the cell at once;
+//   beeps, shows the column's message under the application's title, sets the editor's text and
+//   the cell's to "0" and keeps the focus in the editor; an allowed text that is neither empty
+//   nor a single blank goes into the cell at once;
 // - leaving the editor writes its text into the cell and hides it.
 class GridEditor final : public QObject {
     Q_OBJECT

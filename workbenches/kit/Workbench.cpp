@@ -2,8 +2,10 @@
 
 #include "core/ShellState.h"
 #include "core/UiServices.h"
+#include "core/files/WholeFile.h"
 #include "core/run/RunProtocol.h"
 #include "forms/ProcedureError.h"
+#include "forms/WritableTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -87,17 +89,7 @@ QString writeWorkFile(const QString& fileName, const ConfigDescription& describe
     return writeConfigFile(workPath(fileName), describe);
 }
 
-QString copyOverwriting(const QString& from, const QString& to) {
-    const QFileInfo source(from);
-    if (!source.exists() || !source.isFile()) return u"File not found: "_s + from;
-    const QFileInfo target(to);
-    // Removing the target first would destroy the source when both name one file.
-    if (target.exists() && target.canonicalFilePath() == source.canonicalFilePath()) return {};
-    if (target.exists() && !QFile::remove(to)) return u"Permission denied: "_s + to;
-    QFile file(from);
-    if (!file.copy(to)) return file.errorString() + u": "_s + to;
-    return {};
-}
+QString copyOverwriting(const QString& from, const QString& to) { return copyWholeFile(from, to); }
 
 std::function<QString()> standardFiles(const Program& program, const DatasetRecord& record,
                                        ConfigDescription describe) {
@@ -138,6 +130,7 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
     state.ErrorFlag = 0;
     const QString procedure = program.procedure(u"Run"_s);
     if (!step(steps.save)) return;
+    if (!checkWritableTexts(record)) return;
 
     if (steps.writeFiles) {
         if (const QString error = steps.writeFiles(); !error.isEmpty()) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/files/WholeFile.h"
 #include "core/listio/ListItems.h"
 #include "core/record/FixedText.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -11,18 +12,25 @@ namespace quindol {
 
 // Writes configuration and input files that the list reader reads back: one statement per
 // line, values separated by one blank, titles between double quotes with all their
-// characters, paths without quotes, numbers in plain decimal form (integers without a
-// decimal point, reals in their shortest form that reads back to the same value, never with
-// an exponent). Lines end with "\n"; texts are written as single-byte (Latin-1) characters.
+// characters, paths without quotes (between double quotes when they hold a comma), numbers in
+// plain decimal form (integers without a decimal point, reals in their shortest form that reads
+// back to the same value, never with an exponent). Lines end with "\n". Paths are written in
+// UTF-8, the file system's encoding, so a program opens the file the user chose; titles and
+// other texts as single-byte (Latin-1) characters, as the data files hold them.
+//
+// The file is written whole (core/files/WholeFile.h): it replaces the old one when it is closed
+// with every line written; until then, and when anything fails, the old file stays as it was.
+// A title or path that the format cannot carry (core/listio/ConfigText.h) fails the writer, so
+// nothing is written.
 class ConfigWriter {
 public:
-    explicit ConfigWriter(const QString& path);  // creates or overwrites the file
+    explicit ConfigWriter(const QString& path);  // the file is created or replaced by close()
     ~ConfigWriter();
     ConfigWriter(const ConfigWriter&) = delete;
     ConfigWriter& operator=(const ConfigWriter&) = delete;
 
-    bool ok() const { return error_.isEmpty(); }
-    QString error() const { return error_; }
+    bool ok() const { return error_.isEmpty() && file_.ok(); }
+    QString error() const { return error_.isEmpty() ? file_.error() : error_; }
 
     // Line 1 of every configuration file: "0 200".
     void headerLine();
@@ -30,41 +38,45 @@ public:
     // One statement: the items separated by blanks, then a line end.
     template <class... Items>
     void line(const Items&... items) {
-        QString text;
+        QByteArray text;
         ((append(text, items)), ...);
         writeLine(text);
     }
 
-    // Flushes and closes; false (with error()) when anything could not be written.
+    // Writes the file; false (with error()) when anything could not be written. The file is
+    // left untouched unless every line was written.
     bool close();
 
 private:
-    static void separate(QString& text) {
-        if (!text.isEmpty()) text += QLatin1Char(' ');
+    static void separate(QByteArray& text) {
+        if (!text.isEmpty()) text += ' ';
     }
-    static void append(QString& text, std::int16_t v) { separate(text), text += QString::number(v); }
-    static void append(QString& text, std::int32_t v) { separate(text), text += QString::number(v); }
-    static void append(QString& text, float v);
-    static void append(QString& text, double v);
-    static void append(QString& text, const QString& path) { separate(text), text += path; }
+    static void append(QByteArray& text, std::int16_t v) { separate(text), text += QByteArray::number(v); }
+    static void append(QByteArray& text, std::int32_t v) { separate(text), text += QByteArray::number(v); }
+    static void append(QByteArray& text, float v);
+    static void append(QByteArray& text, double v);
+    void append(QByteArray& text, const QString& path);
     template <int N>
-    static void append(QString& text, const FixedText<N>& title) {
-        separate(text), text += QLatin1Char('"') + title.text() + QLatin1Char('"');
+    void append(QByteArray& text, const FixedText<N>& title) {
+        appendQuoted(text, title.text(), QStringLiteral("The title"));
     }
     template <class T>
-    static void append(QString& text, const Quoted<T>& item) {
+    void append(QByteArray& text, const Quoted<T>& item) {
         append(text, item.value);
     }
-    static void append(QString& text, const Quoted<QString>& item) {
-        separate(text), text += QLatin1Char('"') + item.value + QLatin1Char('"');
+    void append(QByteArray& text, const Quoted<QString>& item) {
+        appendQuoted(text, item.value, QStringLiteral("The text"));
     }
-    static void append(QString& text, const Dropped& item) { separate(text), text += item.written; }
-    static void append(QString& text, const WholeLine& item) { separate(text), text += item.text; }
+    static void append(QByteArray& text, const Dropped& item) { separate(text), text += item.written.toLatin1(); }
+    void append(QByteArray& text, const WholeLine& item);
 
-    void writeLine(const QString& text);
+    void appendQuoted(QByteArray& text, const QString& value, const QString& what);
+    void refuse(const QString& problem);
+    void writeLine(const QByteArray& text);
 
-    QFile file_;
-    QString error_;
+    WholeFileWriter file_;
+    QString error_;  // a text the format cannot carry
+    bool closed_ = false;
 };
 
 }  // namespace quindol

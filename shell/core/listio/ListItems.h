@@ -10,7 +10,8 @@ namespace quindol {
 //
 //   numbers (int16, int32, float, double)  plain decimal form / a numeric value
 //   FixedText<N> (titles)                    between double quotes, all N characters / a text value
-//   QString (paths)                          without quotes / a text value (ends at a comma or line end)
+//   QString (paths)                          without quotes, in UTF-8 (quoted when it holds a comma) /
+//                                            a text value (ends at a comma or line end unless quoted)
 //   Quoted{text}                             a variable-length text between double quotes / a text value
 //   Dropped{"1"}                             written as given / read as a text value and dropped
 //   WholeLine{text}                          the text as its own line / a whole line read as text

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QStringDecoder>
 #include <cmath>
 #include <limits>
 
@@ -126,7 +127,7 @@ void ListReader::passTerminator() {
     }
 }
 
-bool ListReader::readToken(Token kind, QString& token, bool& quoted) {
+bool ListReader::readToken(Token kind, QByteArray& token, bool& quoted) {
     token.clear();
     quoted = false;
     if (!ok()) return fail(error());
@@ -148,7 +149,7 @@ bool ListReader::readToken(Token kind, QString& token, bool& quoted) {
         midLine_ = true;
         return true;
     }
-    QByteArray bytes;
+    QByteArray& bytes = token;
     if (peekChar() == '"') {
         quoted = true;
         getChar();
@@ -169,7 +170,6 @@ bool ListReader::readToken(Token kind, QString& token, bool& quoted) {
         }
         while (!bytes.isEmpty() && isBlank(bytes.back())) bytes.chop(1);
     }
-    token = QString::fromLatin1(bytes);
     passTerminator();
     return true;
 }
@@ -177,14 +177,13 @@ bool ListReader::readToken(Token kind, QString& token, bool& quoted) {
 // A number token: optional sign, digits with an optional point, optional exponent
 // (E or D, as older programs write it). Anything else is a type mismatch.
 bool ListReader::readNumber(double& value) {
-    QString token;
+    QByteArray normal;
     bool quoted = false;
-    if (!readToken(Token::Number, token, quoted)) return false;
-    if (token.isEmpty() && !quoted) {
+    if (!readToken(Token::Number, normal, quoted)) return false;
+    if (normal.isEmpty() && !quoted) {
         value = 0;
         return true;
     }
-    QByteArray normal = token.toLatin1();
     if (normal.startsWith('+')) normal.remove(0, 1);
     for (char& c : normal)
         if (c == 'E' || c == 'D' || c == 'd') c = 'e';
@@ -227,8 +226,23 @@ bool ListReader::read(float& value) {
 bool ListReader::read(double& value) { return readNumber(value); }
 
 bool ListReader::read(QString& text) {
+    QByteArray bytes;
     bool quoted = false;
-    return readToken(Token::Text, text, quoted);
+    text.clear();
+    if (!readToken(Token::Text, bytes, quoted)) return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    text = utf8.decode(bytes);
+    if (utf8.hasError()) text = QString::fromLatin1(bytes);  // written by an older or foreign program
+    return true;
+}
+
+bool ListReader::readLatin1(QString& text) {
+    QByteArray bytes;
+    bool quoted = false;
+    text.clear();
+    if (!readToken(Token::Text, bytes, quoted)) return false;
+    text = QString::fromLatin1(bytes);
+    return true;
 }
 
 bool ListReader::read(const Dropped&) {

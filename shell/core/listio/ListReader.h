@@ -17,7 +17,9 @@ namespace quindol {
 // Values: blanks, commas and line ends separate them; reading goes on at the next line when a
 // line runs out. A text value ends at a comma or a line end unless it stands between double
 // quotes (what follows the closing quote up to the next comma or line end is dropped); the
-// leading and trailing blanks of an unquoted text are dropped. Two commas with nothing
+// leading and trailing blanks of an unquoted text are dropped. A text value read as a QString
+// (a path) is UTF-8 when its bytes are, else one Latin-1 character per byte; titles, quoted
+// texts and whole lines are always one character per byte. Two commas with nothing
 // between give an empty value (0 for a number), and so does an empty line where a text value
 // is read at the start of a line (number reads pass over empty lines). After a value the
 // reader passes over the blanks that follow and over one comma or one line end, so a line
@@ -55,7 +57,7 @@ public:
     template <int N>
     bool read(FixedText<N>& text) {
         QString value;
-        if (!read(value)) return false;
+        if (!readLatin1(value)) return false;
         text = value;
         return true;
     }
@@ -63,6 +65,7 @@ public:
     bool read(Quoted<T> item) {
         return read(item.value);
     }
+    bool read(Quoted<QString> item) { return readLatin1(item.value); }
     bool read(const Dropped&);
     bool read(WholeLine item) { return readLine(item.text); }
 
@@ -89,7 +92,8 @@ private:
     enum class Token { Number, Text };
 
     bool fail(const QString& description);
-    bool readToken(Token kind, QString& token, bool& quoted);
+    bool readToken(Token kind, QByteArray& token, bool& quoted);
+    bool readLatin1(QString& text);
     bool readNumber(double& value);
     void passTerminator();
     int peekChar();

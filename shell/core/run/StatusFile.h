@@ -7,7 +7,8 @@ namespace quindol {
 
 inline const QString kStatusFile = QStringLiteral("STATUS.TEX");
 
-// Writes the status file: the value as its only line. Empty on success, else the problem.
+// Writes the status file whole (a reader never sees it empty or half written): the value as its
+// only line. Empty on success, else the problem (the old file is then left as it was).
 QString writeStatusFile(const QString& path, std::int16_t value);
 
 // Reads the first value of a status file as an integer (free format).

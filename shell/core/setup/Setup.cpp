@@ -2,7 +2,7 @@
 
 #include "core/ShellState.h"
 #include "core/UiServices.h"
-#include "core/listio/ConfigWriter.h"
+#include "core/files/WholeFile.h"
 #include "core/listio/ListReader.h"
 #include "core/listio/PlainNumber.h"
 
@@ -36,9 +36,8 @@ void MiscWriteSetup() {
     s.ErrorFlag = 0;
     // Comma-separated: the first value is read back as text, which only a comma (or the
     // line end) closes.
-    ConfigWriter setup(workPath(kSetupFile));
-    setup.line(QStringLiteral("0,") + plainNumber(s.Factor));
-    if (setup.close()) return;
+    const QByteArray line = "0," + plainNumber(s.Factor).toLatin1() + '\n';
+    if (writeWholeFile(workPath(kSetupFile), line).isEmpty()) return;
     ui().setBusyPointer(false);
     ui().beep();
     s.ErrorFlag = -1;

@@ -109,7 +109,28 @@ TEST_F(GridEditing, AValueOutsideTheColumnsLimitsResetsTheEditorToZero) {
     EXPECT_EQ(fake.beeps, 1);
     EXPECT_EQ(editor()->text(), u"0"_s);
     EXPECT_EQ(QApplication::focusWidget(), editor());
-    EXPECT_EQ(gridText(form.grid, 2, 3), u"10"_s);  // the last allowed change
+    EXPECT_EQ(gridText(form.grid, 2, 3), u"0"_s);  // the cell holds what it shows
+}
+
+// Whatever a refused value leaves in the editor is what the cell holds, and so what a save
+// reads, in every column; the next allowed key goes on from there.
+TEST_F(GridEditing, TheCellHoldsWhatTheEditorShowsAfterARefusedValue) {
+    const struct {
+        int col;
+        QString typed;
+    } cases[] = {{1, u"100"_s}, {3, u"-100"_s}, {4, u"2"_s}, {5, u"9"_s}, {6, u"500"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + " in column " + std::to_string(c.col));
+        select(1, 1);
+        select(4, c.col);
+        editor()->selectAll();
+        QTest::keyClicks(editor(), c.typed);
+        EXPECT_EQ(editor()->text(), u"0"_s);
+        EXPECT_EQ(gridText(form.grid, 4, c.col), u"0"_s);
+        QTest::keyClick(editor(), Qt::Key_1);
+        EXPECT_EQ(gridText(form.grid, 4, c.col), u"1"_s);
+        QTest::keyClick(editor(), Qt::Key_Return);
+    }
 }
 
 TEST_F(GridEditing, EachColumnHasItsOwnLimits) {

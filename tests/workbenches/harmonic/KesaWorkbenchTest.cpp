@@ -317,6 +317,22 @@ TEST_F(KesaWorkbench, RunRefusesValuesOutOfRangeInTheOrderOfTheChecks) {
     EXPECT_EQ(fake.boxes[0].text, u"Phase number is out of Range"_s);
 }
 
+// A title pasted with a line break would add lines to KESA.CFG and shift the values after it
+// (the orientation file's name among them): Run refuses it by name and writes nothing.
+TEST_F(KesaWorkbench, RunRefusesATitleWithALineBreakAndWritesNothing) {
+    FormKESA& f = load();
+    f.TextTitle->setText(u"Texture\n../outside.txt\n"_s);
+    f.CommandRun->click();
+
+    EXPECT_EQ(shell().ErrorFlag, -1);
+    ASSERT_EQ(boxTitles(), (QStringList{u"QUINDOL"_s, u"MiscMessage"_s}));
+    EXPECT_EQ(fake.boxes[1].text, u"The title holds a line break (U+000A), which a configuration file cannot "
+                                  u"carry.\nRemove it from the title."_s);
+    EXPECT_FALSE(QFileInfo::exists(fixedFile(u"KESA.CFG"_s)));
+    EXPECT_FALSE(QFileInfo::exists(work.file(u"KESA2.CFG"_s)));
+    EXPECT_FALSE(QFileInfo::exists(work.file(u"Temp.BAT"_s)));
+}
+
 TEST_F(KesaWorkbench, SaveAcceptsTheBoundsAndRoundsTheCounts) {
     FormKESA& f = load();
     f.TextKESAlmax->setText(u"47"_s);

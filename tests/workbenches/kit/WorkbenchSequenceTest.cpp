@@ -4,6 +4,7 @@
 #include "core/ShellState.h"
 #include "core/run/RunProtocol.h"
 #include "support/FakeUi.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempWorkDir.h"
 
 #include <QDir>
@@ -115,6 +116,21 @@ TEST(WorkbenchRun, CopyingAFileOntoItselfKeepsIt) {
     EXPECT_EQ(kit::copyOverwriting(work.file(u"TEST.AAA"_s), work.file(u"TEST.AAA"_s)), QString());
     EXPECT_EQ(work.read(u"TEST.AAA"_s), "result");
     EXPECT_FALSE(kit::copyOverwriting(work.file(u"NONE"_s), work.file(u"X"_s)).isEmpty());
+}
+
+// The copy next to the data file is made whole before it replaces the old one: a disk that
+// fills during the copy leaves the old copy as it was (and no temporary file behind).
+TEST(WorkbenchRun, AnOutputCopyThatRunsOutOfRoomKeepsTheOldCopy) {
+    TempWorkDir work;
+    QDir().mkpath(work.file(u"d"_s));
+    work.write(u"TEST.AAA"_s, QByteArray(64, 'n'));
+    work.write(u"d/S.AAA"_s, "old copy\n");
+    {
+        FileSizeLimit fullDisk(16);
+        EXPECT_FALSE(kit::copyOutputs(kTest, work.file(u"d/S.XPE"_s)).isEmpty());
+    }
+    EXPECT_EQ(work.read(u"d/S.AAA"_s), "old copy\n");
+    EXPECT_EQ(QDir(work.file(u"d"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"S.AAA"_s});
 }
 
 TEST(WorkbenchRun, SaveFailureAndUnwritableFilesStopBeforeTheProgram) {

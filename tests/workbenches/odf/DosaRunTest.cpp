@@ -87,6 +87,22 @@ TEST_F(DosaRunWithChosenFile, SuccessfulRunWritesTheFilesReportsAndCopiesTheOutp
     EXPECT_FALSE(fake.busy);
 }
 
+// A data file named with line breaks would rewrite the lines of DOSA.CFG after its path: Run
+// refuses it by name before anything is written.
+TEST_F(DosaRunWithChosenFile, ADataFileNamedWithALineBreakIsRefusedBeforeAnythingIsWritten) {
+    loadWith(dataFile(u"user/evil\n11 1\n.XPE"_s));
+    ASSERT_TRUE(installProgramAs(u"OKAY2"_s, u"DOSA2"_s));
+    forgetBoxes();
+    click(u"CommandRun"_s);
+
+    EXPECT_EQ(shell().ErrorFlag, -1);
+    ASSERT_EQ(boxTitles(), QStringList{u"MiscMessage"_s});
+    EXPECT_EQ(fake.boxes[0].text, u"The data file's path holds a line break (U+000A), which a configuration "
+                                  u"file cannot carry.\nRename the file or choose another."_s);
+    EXPECT_FALSE(QFileInfo::exists(work.file(u"DOSA.CFG"_s)));
+    EXPECT_FALSE(QFileInfo::exists(work.file(u"Temp.BAT"_s)));
+}
+
 TEST_F(DosaRunWithChosenFile, ReopeningShowsTheDataFileWithTheSavedParametersAndOverlaps) {
     const QString data = dataFile(u"user/SAMPLE.XPE"_s);
     FormDOSA& f = loadWith(data);

@@ -157,6 +157,25 @@ TEST_F(OverlapsDialog, CellEditorRefusesIndicesBeyondSixteen) {
     });
 }
 
+TEST_F(OverlapsDialog, AnIndexRefusedByTheCellEditorIsStoredAsTheZeroItShows) {
+    openOverlaps([this](FormOVERLAPS& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        fillRows(dialog, {{u"1"_s, u"1"_s, u"1"_s, u"60"_s}, {u"1"_s, u"-1"_s, u"1"_s, u"40"_s}});
+        setGridCurrent(dialog.GridHKL, 2, 3);
+        ASSERT_TRUE(dialog.TextHKL->isVisible());
+        dialog.TextHKL->selectAll();
+        QTest::keyClicks(dialog.TextHKL, u"17"_s);
+        ASSERT_EQ(fake.boxes.size(), 1);
+        EXPECT_EQ(gridText(dialog.GridHKL, 2, 3), u"0"_s);
+        forgetBoxes();
+        dialog.CommandOK->click();
+    });
+    EXPECT_FALSE(dialogStaysOpen);
+    EXPECT_EQ(dosaRecord().NumOverlaps[1], 2);
+    EXPECT_EQ(dosaRecord().OverlapL[1][2], 0);  // not the 1 typed before the refused 17
+}
+
 TEST_F(OverlapsDialog, FailingCheckKeepsTheFormAndOpensNothing) {
     for (int j = 0; j < 3; ++j) form().Check1[j]->click();
     click(u"CommandOverlaps"_s);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -116,6 +117,43 @@ TEST_P(RecalculationRun, ReopeningShowsTheDataFileWithTheSavedReflections) {
     EXPECT_EQ(again.TextTitle->text(), demoTitle().leftJustified(75));  // the typed title went to the file only
     EXPECT_EQ((QStringList{row(1), row(2), row(3), row(4)}),
               (QStringList{u"1 1 1 0 1 100"_s, u"2 0 0 1 3 50"_s, u"-1 1 3 0 5 0"_s, u"0 0 0 0 1 100"_s}));
+}
+
+// Row 4, column H: "100" is refused and the cell shows the editor's "0"; Run saves that 0, not
+// the "10" typed before it, so row 4 stays empty and out of the file.
+TEST_P(RecalculationRun, ACellValueRefusedByTheEditorIsSavedAsTheZeroItShows) {
+    FormRecalculation& f = loadAndEdit();
+    setGridCurrent(f.GridHKL, 4, 1);
+    ASSERT_TRUE(f.TextHKL->isVisible());
+    f.TextHKL->selectAll();  // as its focus-in does; an inactive offscreen window gets none
+    QTest::keyClicks(f.TextHKL, u"100"_s);
+    ASSERT_EQ(boxTexts(), QStringList{u"Enter a value between -99 and 99"_s});
+    EXPECT_EQ(row(4), u"0 0 0 0 0 0"_s);
+
+    ASSERT_TRUE(installSucceedingProgram());
+    forgetBoxes();
+    f.CommandRun->click();
+    EXPECT_EQ(shell().ErrorFlag, 0);
+    EXPECT_EQ(work.read(coded(".CFG")), expectedCfg());
+}
+
+// A comma in the data file's path: written between quotes, so the next opening reads the whole
+// path back instead of failing on the rest of it.
+TEST_P(RecalculationRun, ADataFilePathWithACommaIsWrittenQuotedAndReadBackWhole) {
+    data = dataFile(u"user/a,b/SAMPLE.YOD"_s);
+    base = work.file(u"user/a,b/SAMPLE."_s);
+    loadAndEdit();
+    ASSERT_TRUE(installSucceedingProgram());
+    form().CommandRun->click();
+    ASSERT_EQ(shell().ErrorFlag, 0);
+    EXPECT_TRUE(work.read(coded(".CFG")).contains("\n\"" + data.toUtf8() + "\"\n"));
+    form().CommandCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    forgetBoxes();
+    module().Load();
+    EXPECT_TRUE(fake.boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(form().TextDataFile->text(), data);
 }
 
 TEST_P(RecalculationRun, FailingProgramReportsAbortedThenFailedAndCopiesNothing) {

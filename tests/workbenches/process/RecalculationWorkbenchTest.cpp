@@ -293,13 +293,13 @@ TEST_P(RecalculationWorkbench, CellEditorChecksEachColumn) {
     } cases[] = {
         {1, "-", "", "-", "-"},
         {2, "-99", "", "-99", "-99"},
-        {3, "100", "Enter a value between -99 and 99", "0", "10"},
+        {3, "100", "Enter a value between -99 and 99", "0", "0"},  // the cell holds what it shows
         {4, "1", "", "1", "1"},
         {4, "2", "Value must be 0 or 1", "0", "0"},
-        {5, "\b", "Enter a value between 1 and 5", "0", "1"},
-        {5, "6", "Enter a value between 1 and 5", "0", "1"},
+        {5, "\b", "Enter a value between 1 and 5", "0", "0"},
+        {5, "6", "Enter a value between 1 and 5", "0", "0"},
         {5, "5", "", "5", "5"},
-        {6, "101", "Weight must be between 0 and 100%", "0", "10"},
+        {6, "101", "Weight must be between 0 and 100%", "0", "0"},
         {6, "50", "", "50", "50"},
         {1, "x7", "", "7", "7"},  // the key filter swallows the letter
     };

@@ -28,7 +28,7 @@ bool exampleLayout(Io& io, DatasetRecord& r) {
 
 DatasetRecord sampleRecord() {
     DatasetRecord r;
-    r.Title = QStringLiteral("Demo, rolled \"Cu\"");
+    r.Title = QStringLiteral("Demo, rolled 'Cu'");
     r.DataFile = QStringLiteral("/home/u/data sets/DEMO1.XPa");
     r.CrystalSymmetry = 7;
     r.LatticeA = r.LatticeB = r.LatticeC = 1;
@@ -75,9 +75,9 @@ TEST(ConfigWriter, ReaderIsTheMirrorOfTheWriter) {
     DatasetRecord read;
     ListReader reader(dir.file(QStringLiteral("X.CFG")));
     ASSERT_TRUE(exampleLayout(reader, read)) << reader.error().toStdString();
-    // The title holds a comma and quotes: the written quotes keep the comma; an inner quote
-    // ends the text, and the rest of that line is dropped, so the values after it still read.
-    EXPECT_EQ(read.Title.trimmed(), QStringLiteral("Demo, rolled"));
+    // The title holds a comma and apostrophes: the written quotes keep them (a double quote,
+    // which would end the title early, is refused: ConfigTextTest).
+    EXPECT_EQ(read.Title.trimmed(), QStringLiteral("Demo, rolled 'Cu'"));
     EXPECT_EQ(read.DataFile, written.DataFile);
     EXPECT_EQ(read.CrystalSymmetry, 7);
     EXPECT_EQ(read.PEPS, 1.5e-3f);
