@@ -8,6 +8,7 @@
 #include "forms/LatticeFields.h"
 #include "kit/FormParts.h"
 #include "kit/NumberText.h"
+#include "kit/Params.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -94,9 +95,17 @@ void wireOdfInputFrame(QWidget* form, std::function<void(const QString&)> refres
     });
 }
 
+namespace {
+
+// Title and path, bound as every text parameter is.
+Params titleAndPath(const OdfInputFrame& parts) {
+    return {{parts.titleBox, {}, &DatasetRecord::Title}, {parts.fileBox, {}, &DatasetRecord::DataFile}};
+}
+
+}  // namespace
+
 void showOdfInputFrame(QWidget* form, const DatasetRecord& record, const OdfInputFrame& parts) {
-    setBox(form, parts.fileBox, record.DataFile);
-    setBox(form, parts.titleBox, record.Title.text());
+    showParams(form, record, titleAndPath(parts));
     setBox(form, u"TextInfo1"_s, boxText(record.SampleSymmetry));
     setBox(form, u"TextInfo2"_s, boxText(record.CrystalSymmetry));
     setBox(form, u"TextInfo3"_s, boxText(record.OdMax));
@@ -104,8 +113,8 @@ void showOdfInputFrame(QWidget* form, const DatasetRecord& record, const OdfInpu
 }
 
 void readOdfInputFrame(const QWidget* form, DatasetRecord& record, const OdfInputFrame& parts) {
-    if (const QLineEdit* title = box(form, parts.titleBox)) record.Title = title->text();
-    if (const QLineEdit* file = box(form, parts.fileBox)) record.DataFile = file->text();
+    for (const Param& param : titleAndPath(parts))
+        if (box(form, param.control)) readParams(form, record, {param});
 }
 
 void odfRefresh(const Program& program, DatasetRecord& record, const QString& path,

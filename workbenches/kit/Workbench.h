@@ -68,19 +68,34 @@ struct ProgramOutput {
     bool lineBreak = true;  // the report line ends with a line break
     bool withBaseName = true;  // the line names the copy next to the data file; else the
                                // description stands alone ("NOVE.LST has error messages")
+    // Reported only while this flag of the record is 1 (an output the user asked for); the
+    // copy is made whenever the program left the file.
+    std::int16_t DatasetRecord::* reportedWhen = nullptr;
 };
 
-// What the pattern needs to know about a workbench's program.
+// Where a program keeps a file: WorkDir, or the fixed directory shared by the harmonic programs.
+enum class Place { WorkDir, Fixed };
+
+// What the pattern needs to know about a workbench's program: its run contract.
 struct Program {
     QString code;                    // "DOSA": DOSA.CFG, DOSA.INP, DOSA.<ext>; "DOSARun", ...
-    QString commandWord;             // written into Temp.BAT: "DOSA2"
+    QString commandWord;             // written into Temp.BAT: "DOSA2"; empty: Run starts no program
     QList<ProgramOutput> outputs;    // in report order
-    QStringList copyOrder = {};      // extensions in copy order; empty: the report order
+    QStringList copyOrder = {};      // extensions in copy order; empty: the report order of the
+                                     // outputs named after the data file
     QString settingsFile = {};       // what Load looks for and ReadCFG reads; empty: <CODE>.CFG
+    // The copies (and the report's names) are named after this file of the record.
+    QString DatasetRecord::* copiesNamedAfter = &DatasetRecord::DataFile;
+    bool listingToCurrentDirectory = false;  // <CODE>.LST also copied into the current directory
+    Place configPlace = Place::WorkDir;      // where standardFiles writes <CODE>.CFG
+    Place statusPlace = Place::WorkDir;      // Fixed: the status is read from the fixed directory
+    QStringList deletedBeforeRun = {};       // WorkDir files removed before the program starts
+    bool reportsResults = true;              // false: no success box and no copies (plotting)
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
     QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext>
     QString settingsPath() const;                  // WorkDir/settingsFile
+    QString configPath() const;                    // <CODE>.CFG in its place
 };
 
 // <CODE>Load, in the pattern's order: ErrorFlag 0; prepareForm; MiscInitODFdata on the
@@ -114,9 +129,10 @@ struct DemoFile {
 bool workbenchDefault(const Program& program, DatasetRecord& record, const DemoFile& demo);
 
 // <CODE>Run: ErrorFlag 0; save (stops on ErrorFlag -1); writeFiles (an error text shows in an
-// error box titled <CODE>Run and stops); beforeShell; MiscShell with the command word; on
-// failure a beep and the " failed!" box; otherwise OutputMessage, the success box and the
-// copies of the outputs next to the data file (MiscBaseName + extension).
+// error box titled <CODE>Run and stops); the files deletedBeforeRun removed; beforeShell; with
+// no command word nothing more. MiscShell with the command word (the status read from the fixed
+// directory when the contract says so); on failure a beep and the " failed!" box; otherwise,
+// when the program reports results, OutputMessage, the success box and copyResults.
 struct RunSteps {
     std::function<void()> save;                 // <CODE>Save
     std::function<QString()> writeFiles;        // configuration and input files; error text
@@ -136,8 +152,14 @@ QString writeWorkFile(const QString& fileName, const ConfigDescription& describe
 QString copyOverwriting(const QString& from, const QString& to);
 // "Output files: " and one line per output: " - ", MiscBaseName of the data file, description.
 QString outputMessage(const Program& program, const QString& dataFile);
+// The same for a run on `record`: outputs whose flag is not 1 are left out, names after the
+// file the contract names.
+QString outputMessage(const Program& program, const DatasetRecord& record);
 // Copies each <CODE>.<ext> that exists in WorkDir to MiscBaseName(dataFile) + ext, in copy
 // order. Error text of the first failing copy (the later ones are not attempted) or empty.
 QString copyOutputs(const Program& program, const QString& dataFile);
+// Every copy a successful run makes: copyOutputs, then <CODE>.LST into the current directory
+// when the contract asks and that is not WorkDir (compared ignoring case). Error text or empty.
+QString copyResults(const Program& program, const DatasetRecord& record);
 
 }  // namespace quindol::kit
