@@ -130,6 +130,15 @@ void odfRefresh(const Program& program, DatasetRecord& record, const QString& pa
         MsgIcon::Warning, TrapBeep::Yes);
 }
 
+void describeOdfHeader(ConfigLines& cfg, DatasetRecord& r) {
+    cfg.header();
+    cfg.line(r.Title);
+    cfg.line(r.DataFile);
+    cfg.writtenOnly(r.CrystalSymmetry, r.SampleSymmetry);
+    cfg.writtenOnly(r.LatticeA, r.LatticeB, r.LatticeC, r.LatticeAlpha, r.LatticeBeta, r.LatticeGamma);
+    cfg.writtenOnly(r.OdMax, r.OdSpare1, r.OdIndex, r.OdSpare2);
+}
+
 bool odfReadCFG(const Program& program, DatasetRecord& record, const ConfigDescription& describe) {
     if (!workbenchReadCFG(program, describe)) return false;
     ReadBinaryOdfHeader(record);

@@ -57,6 +57,11 @@ void readOdfInputFrame(const QWidget* form, DatasetRecord& record, const OdfInpu
 void odfRefresh(const Program& program, DatasetRecord& record, const QString& path,
                 const std::function<void()>& update);
 
+// Lines 1 to 6 of the configuration file of a workbench on a binary ODF: "0 200", the title,
+// the path, then the header of the data file for the program (symmetry codes, lattice, the
+// four header reals), which the workbench reads from the file itself.
+void describeOdfHeader(ConfigLines& cfg, DatasetRecord& record);
+
 // <CODE>ReadCFG of a workbench on a binary ODF: reads <CODE>.CFG from its description, then the
 // header of the DataFile it names, which replaces the title read from the file. A failing
 // header read ends it with ErrorFlag -1 and no message. True when both succeeded.

@@ -38,6 +38,13 @@ void trapErrors(const QString& procedure, const std::function<void()>& body, Msg
     }
 }
 
+ProgramOutput listingOutput(const QString& code) {
+    return {.extension = u"LST"_s,
+            .description = code + u".LST has error messages"_s,
+            .lineBreak = false,
+            .withBaseName = false};
+}
+
 QString Program::file(const QString& extension) const { return workPath(code + u'.' + extension); }
 
 QString Program::settingsPath() const {

@@ -73,6 +73,10 @@ struct ProgramOutput {
     std::int16_t DatasetRecord::* reportedWhen = nullptr;
 };
 
+// The program's listing, reported under its own name at the end of the report
+// (" - NOVE.LST has error messages") and not copied next to the data file.
+ProgramOutput listingOutput(const QString& code);
+
 // Where a program keeps a file: WorkDir, or the fixed directory shared by the harmonic programs.
 enum class Place { WorkDir, Fixed };
 

@@ -1,6 +1,7 @@
 #include "convert/rova/ModuleROVA.h"
 
 #include "convert/rova/FormROVA.h"
+#include "kit/OdfInputFrame.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,10 +21,7 @@ const kit::Declaration kROVA{
                              .description = u"STD has Standard Listing File"_s,
                              .reportedWhen = &R::FormatOption},
                             {.extension = u"ODF"_s, .description = u"ODF has MAUD File"_s, .reportedWhen = &R::MaudOutputFlag},
-                            {.extension = u"LST"_s,
-                             .description = u"ROVA.LST has error messages"_s,
-                             .lineBreak = false,
-                             .withBaseName = false}},
+                            kit::listingOutput(u"ROVA"_s)},
                 .listingToCurrentDirectory = true},
     .makeForm = [](const kit::Declaration& d) { return new FormROVA(d); },
     .helpButtonContext = 71,
@@ -34,12 +32,7 @@ const kit::Declaration kROVA{
                  {u"CheckMAUD"_s, u"ODF in MAUD string format (fn.odf)"_s, &R::MaudOutputFlag, 0}}}},
     .configLines =
         [](kit::ConfigLines& cfg, R& r) {
-            cfg.header();
-            cfg.line(r.Title);
-            cfg.line(r.DataFile);
-            cfg.writtenOnly(r.CrystalSymmetry, r.SampleSymmetry);
-            cfg.writtenOnly(r.LatticeA, r.LatticeB, r.LatticeC, r.LatticeAlpha, r.LatticeBeta, r.LatticeGamma);
-            cfg.writtenOnly(r.OdMax, r.OdSpare1, r.OdIndex, r.OdSpare2);
+            kit::describeOdfHeader(cfg, r);
             cfg.line(r.XodOutputFlag, r.FormatOption, r.MaudOutputFlag);
         },
     .readChecks = {{&R::CrystalSymmetry, Allowed::between(1, 11), u"Crystal Symmetry is out of Range = "_s},

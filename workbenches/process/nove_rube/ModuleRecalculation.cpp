@@ -1,5 +1,6 @@
 #include "process/nove_rube/ModuleRecalculation.h"
 
+#include "kit/OdfInputFrame.h"
 #include "kit/ReflectionGrid.h"
 #include "process/nove_rube/FormRecalculation.h"
 
@@ -30,13 +31,7 @@ kit::Declaration declarationOf(Twin twin) {
         .data = kit::binaryOdf(),
         .configLines =
             [](kit::ConfigLines& cfg, DatasetRecord& r) {
-                cfg.header();
-                cfg.line(r.Title);
-                cfg.line(r.DataFile);
-                // The header of the data file, for the program; the workbench reads it from the file itself.
-                cfg.writtenOnly(r.CrystalSymmetry, r.SampleSymmetry);
-                cfg.writtenOnly(r.LatticeA, r.LatticeB, r.LatticeC, r.LatticeAlpha, r.LatticeBeta, r.LatticeGamma);
-                cfg.writtenOnly(r.OdMax, r.OdSpare1, r.OdIndex, r.OdSpare2);
+                kit::describeOdfHeader(cfg, r);
                 kit::describeReflections(cfg, r);
             },
         .readChecks = readChecks,

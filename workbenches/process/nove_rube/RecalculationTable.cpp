@@ -11,11 +11,7 @@ namespace {
 kit::Program programOf(const QString& code, const QString& result, const QString& description) {
     return {.code = code,
             .commandWord = code + u'2',
-            .outputs = {{result, description},
-                        {.extension = u"LST"_s,
-                         .description = code + u".LST has error messages"_s,
-                         .lineBreak = false,
-                         .withBaseName = false}},
+            .outputs = {{result, description}, kit::listingOutput(code)},
             .listingToCurrentDirectory = true};
 }
 

@@ -1,5 +1,6 @@
 #include "process/vati/ModuleVATI.h"
 
+#include "kit/OdfInputFrame.h"
 #include "process/vati/FormVATI.h"
 
 using namespace Qt::StringLiterals;
@@ -17,10 +18,7 @@ const kit::Declaration kVATI{
                             {.extension = u"YSS"_s,
                              .description = u"YSS has binary sharpened ODF"_s,
                              .reportedWhen = &R::SharpenFlag},
-                            {.extension = u"LST"_s,
-                             .description = u"VATI.LST has error messages"_s,
-                             .lineBreak = false,
-                             .withBaseName = false}},
+                            kit::listingOutput(u"VATI"_s)},
                 .listingToCurrentDirectory = true},
     .makeForm = [](const kit::Declaration& d) { return new FormVATI(d); },
     .helpButtonContext = 41,
@@ -39,12 +37,7 @@ const kit::Declaration kVATI{
                     {u"CheckSharpenFlag"_s, {u"TextConvergence"_s}}},
     .configLines =
         [](kit::ConfigLines& cfg, R& r) {
-            cfg.header();
-            cfg.line(r.Title);
-            cfg.line(r.DataFile);
-            cfg.writtenOnly(r.CrystalSymmetry, r.SampleSymmetry);
-            cfg.writtenOnly(r.LatticeA, r.LatticeB, r.LatticeC, r.LatticeAlpha, r.LatticeBeta, r.LatticeGamma);
-            cfg.writtenOnly(r.OdMax, r.OdSpare1, r.OdIndex, r.OdSpare2);
+            kit::describeOdfHeader(cfg, r);
             cfg.line(r.SmoothOption, r.BellCurveWidth, r.SmoothParameter1, r.SmoothParameter2);
             cfg.line(r.SharpenFlag, r.Convergence, r.TIndex);
         },
