@@ -42,7 +42,13 @@ ParamFrame Declaration::frame(const QString& name) const {
     return {name, {}, {}};
 }
 
-Module::Module(Declaration declaration) : declaration_(std::move(declaration)) {}
+Module::Module(Declaration declaration) : declaration_(std::move(declaration)) {
+    // A Save check without a control returns the focus to the box of its field.
+    const Params params = declaration_.allParams();
+    for (Check& check : declaration_.saveChecks)
+        for (const Param& param : params)
+            if (check.control.isEmpty() && param.field == check.field) check.control = param.control;
+}
 
 WorkbenchForm& Module::form() {
     if (form_ && form_->isUnloaded()) form_ = nullptr;  // still waiting to be destroyed

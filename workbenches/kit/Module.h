@@ -57,7 +57,8 @@ struct Declaration {
     EnableRules enableRules = {};
     std::function<void(ConfigLines&, DatasetRecord&)> configLines;
     Checks readChecks = {};   // after ReadCFG: warnings that do not stop the loading
-    Checks saveChecks = {};   // at Save, through MiscMessage: the first failure stops the run
+    Checks saveChecks = {};   // at Save, through MiscMessage: the first failure stops the run;
+                              // the focus goes to the check's control, else to its field's box
     Quirks quirks = {};
 
     // Every declared parameter: those of the frames, then the others.

@@ -106,7 +106,10 @@ TEST_F(VatiWorkbench, SaveRefusesValuesOutsideItsRangesAtTheirBoxAndStartsNothin
     ASSERT_TRUE(installSucceedingProgram({}));
     for (const auto& c : cases) {
         SCOPED_TRACE((c.box + u' ' + c.typed).toStdString());
-        load();
+        kit::WorkbenchForm& f = load();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        control<QCheckBox>(u"CheckSharpenFlag"_s)->click();  // the convergence box takes input
         control(c.box)->setText(c.typed);
         click(u"CommandRun"_s);
         if (c.message.isEmpty()) {
@@ -116,6 +119,7 @@ TEST_F(VatiWorkbench, SaveRefusesValuesOutsideItsRangesAtTheirBoxAndStartsNothin
             EXPECT_EQ(shell().ErrorFlag, -1);
             ASSERT_EQ(boxTitles(), QStringList{u"MiscMessage"_s});
             EXPECT_EQ(fake.boxes[0].text, c.message);
+            EXPECT_EQ(QApplication::focusWidget(), control(c.box));  // back in the box of the value
             EXPECT_FALSE(QFileInfo::exists(work.file(u"Temp.BAT"_s)));
             EXPECT_FALSE(QFileInfo::exists(work.file(u"VATI.CFG"_s)));
         }

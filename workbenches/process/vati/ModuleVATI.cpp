@@ -46,16 +46,13 @@ const kit::Declaration kVATI{
                    {&R::SampleSymmetry, Allowed::between(1, 4), u"Sample Symmetry is out of Range"_s},
                    {&R::BellCurveWidth, Allowed::between(0.5f, 30), u"Bell Curve Width is out of Range = "_s},
                    {&R::Convergence, Allowed::between(1, 10), u"Convergence is out of Range = "_s}},
-    .saveChecks = {{&R::BellCurveWidth, Allowed::between(2, 30), u"Bell Curve Width is out of Range = "_s,
-                    u"TextBellCurveWidth"_s},
-                   {&R::Convergence, Allowed::between(1, 10), u"Convergence is out of Range = "_s, u"TextConvergence"_s},
+    .saveChecks = {{&R::BellCurveWidth, Allowed::between(2, 30), u"Bell Curve Width is out of Range = "_s},
+                   {&R::Convergence, Allowed::between(1, 10), u"Convergence is out of Range = "_s},
                    {.field = &R::TIndex,
                     .message = u"T Index is out of Range = "_s,
-                    .control = u"TextTIndex"_s,
                     .fails = [](const R& r) { return r.TIndex != 0 && r.TIndex < 1; }},
-                   {&R::SmoothParameter1, Allowed::between(1, 3), u"Factor is out of Range"_s, u"TextParameter1"_s},
-                   {&R::SmoothParameter2, Allowed::between(0, 1), u"Resolution Factor is out of Range"_s,
-                    u"TextParameter2"_s}},
+                   {&R::SmoothParameter1, Allowed::between(1, 3), u"Factor is out of Range"_s},
+                   {&R::SmoothParameter2, Allowed::between(0, 1), u"Resolution Factor is out of Range"_s}},
 };
 
 }  // namespace
