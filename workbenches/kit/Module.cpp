@@ -6,10 +6,10 @@
 #include "forms/FieldChecks.h"
 #include "forms/ProcedureError.h"
 #include "forms/SelectOnFocus.h"
+#include "kit/Commands.h"
 #include "kit/ModalDisplay.h"
 #include "kit/OdfInputFrame.h"
 
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -18,11 +18,6 @@ namespace quindol::kit {
 namespace {
 
 bool failed() { return shell().ErrorFlag != 0; }
-
-void onClick(QWidget& form, const QString& button, std::function<void()> action) {
-    if (auto* push = form.findChild<QPushButton*>(button))
-        QObject::connect(push, &QPushButton::clicked, &form, std::move(action));
-}
 
 }  // namespace
 
@@ -64,15 +59,12 @@ WorkbenchForm* Module::loadedForm() const { return form_ && !form_->isUnloaded()
 void Module::wire(WorkbenchForm& f) {
     installFieldChecks(&f, paramChecks(declaration_.allParams()));
     wireEnableRules(&f, declaration_.enableRules);
-    if (!declaration_.data.typeWord.isEmpty())
-        wireOdfInputFrame(&f, [this](const QString& path) { refresh(path); });
-    onClick(f, u"CommandRun"_s, [this] {
-        ui().setBusyPointer(true);
-        Run();
-        ui().setBusyPointer(false);
-    });
-    onClick(f, u"CommandHelp"_s, [this] { ui().showHelp(declaration_.helpButtonContext); });
-    onClick(f, u"CommandCancel"_s, [&f] { f.unload(); });
+    wireCommands(f, {.run = [this] { Run(); },
+                     .helpContext = declaration_.helpButtonContext,
+                     .typeWord = declaration_.data.typeWord,
+                     .pattern = declaration_.data.pattern,
+                     .changeFile = [this](const QString& path) { refresh(path); },
+                     .keepPathOnFailure = true});
     installSelectOnFocusEverywhere(&f);
 }
 

@@ -3,8 +3,6 @@
 #include "core/ShellState.h"
 #include "core/UiServices.h"
 #include "core/readers/Readers.h"
-#include "forms/FileChoosers.h"
-#include "forms/KeyFilters.h"
 #include "forms/LatticeFields.h"
 #include "kit/FormParts.h"
 #include "kit/NumberText.h"
@@ -78,23 +76,6 @@ QGroupBox* odfInputFrame(QWidget* parent, const OdfInputFrame& parts) {
     return group;
 }
 
-void wireOdfInputFrame(QWidget* form, std::function<void(const QString&)> refresh,
-                       const OdfInputFrame& parts) {
-    if (QLineEdit* title = box(form, parts.titleBox)) installKeyFilter(title, KeyFilter::Text);
-    auto* change = form->findChild<QPushButton*>(parts.changeButton);
-    QLineEdit* file = box(form, parts.fileBox);
-    if (!change || !file) return;
-    QObject::connect(change, &QPushButton::clicked, form, [file, refresh = std::move(refresh)] {
-        const QString former = file->text();
-        MiscChangeFile(u"Y??"_s, u"*.y??"_s, file);
-        if (shell().ErrorFlag != 0) return;
-        refresh(file->text());
-        // A file that cannot be read changes nothing on the form; the path the chooser put
-        // into the box would otherwise be run with the former file's header shown.
-        if (shell().ErrorFlag != 0) file->setText(former);
-    });
-}
-
 namespace {
 
 // Title and path, bound as every text parameter is.
@@ -117,19 +98,6 @@ void readOdfInputFrame(const QWidget* form, DatasetRecord& record, const OdfInpu
         if (box(form, param.control)) readParams(form, record, {param});
 }
 
-void odfRefresh(const Program& program, DatasetRecord& record, const QString& path,
-                const std::function<void()>& update) {
-    shell().ErrorFlag = 0;
-    trapErrors(
-        program.procedure(u"refresh"_s),
-        [&] {
-            record.DataFile = path;
-            ReadBinaryOdfHeader(record);
-            if (shell().ErrorFlag == 0 && update) update();
-        },
-        MsgIcon::Warning, TrapBeep::Yes);
-}
-
 void describeOdfHeader(ConfigLines& cfg, DatasetRecord& r) {
     cfg.header();
     cfg.line(r.Title);
@@ -137,12 +105,6 @@ void describeOdfHeader(ConfigLines& cfg, DatasetRecord& r) {
     cfg.writtenOnly(r.CrystalSymmetry, r.SampleSymmetry);
     cfg.writtenOnly(r.LatticeA, r.LatticeB, r.LatticeC, r.LatticeAlpha, r.LatticeBeta, r.LatticeGamma);
     cfg.writtenOnly(r.OdMax, r.OdSpare1, r.OdIndex, r.OdSpare2);
-}
-
-bool odfReadCFG(const Program& program, DatasetRecord& record, const ConfigDescription& describe) {
-    if (!workbenchReadCFG(program, describe)) return false;
-    ReadBinaryOdfHeader(record);
-    return shell().ErrorFlag == 0;
 }
 
 QGroupBox* headerLatticeFrame(QWidget* parent, const QString& caption) {

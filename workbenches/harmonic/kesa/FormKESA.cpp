@@ -36,7 +36,6 @@ namespace quindol {
 namespace {
 
 constexpr int kHelpContext = 48;
-constexpr int kHelpButtonContext = 66;
 constexpr int kMdfTab = 1;
 
 const QString kTransposeOdf = u"Transpose Crystal-Sample Symmetry"_s;
@@ -47,7 +46,6 @@ const QString kTransposeMdf = u"Transpose 1st-2nd Crystal Symmetry"_s;
 QList<FieldCheck> kesaFieldChecks() {
     QList<FieldCheck> checks = latticeFieldChecks(KeyFilter::Real);
     for (FieldCheck& check : checks) check.allowed = check.allowed.rounded();
-    checks << FieldCheck{u"TextTitle"_s, KeyFilter::Text};
     return checks + kit::paramChecks(kesaOptionsFrame().params);
 }
 
@@ -205,10 +203,6 @@ QGroupBox* FormKESA::buildFormatFrame() {
 bool FormKESA::isMdfMode() const { return TabOdfMdf->currentIndex() == kMdfTab; }
 
 void FormKESA::wireEvents() {
-    connect(CommandChangeFile, &QPushButton::clicked, this, [this] {
-        MiscChangeFile(u"CP?"_s, u"*.cp?"_s, TextDataFile);
-        if (shell().ErrorFlag == 0) KESArefresh(TextDataFile->text());
-    });
     // Skip and use always add up to the orientations on the file.
     auto* use = control<QLineEdit>(u"TextKESAns"_s);
     auto* skip = control<QLineEdit>(u"TextKESAnskip"_s);
@@ -223,15 +217,6 @@ void FormKESA::wireEvents() {
     });
     connect(ComboCrystalSymmetry, &QComboBox::currentIndexChanged, this, [this](int index) { onCrystalClick(index); });
     connect(TabOdfMdf, &QTabBar::currentChanged, this, [this] { onTab(); });
-
-    connect(CommandRun, &QPushButton::clicked, this, [] {
-        MiscHarmonicNotice();
-        ui().setBusyPointer(true);
-        KESARun();
-        ui().setBusyPointer(false);
-    });
-    connect(CommandHelp, &QPushButton::clicked, this, [] { ui().showHelp(kHelpButtonContext); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 void FormKESA::onNotation(bool schoenflies) {

@@ -3,9 +3,11 @@
 #include "core/ShellState.h"
 #include "core/UiServices.h"
 #include "core/readers/Readers.h"
+#include "core/run/RunProtocol.h"
 #include "forms/OptionLists.h"
 #include "forms/ProcedureError.h"
 #include "harmonic/kesa/FormKESA.h"
+#include "kit/Commands.h"
 #include "kit/Checks.h"
 
 #include <QCheckBox>
@@ -34,7 +36,15 @@ const QString kProgramConfig = u"KESA.CFG"_s;   // in the fixed directory, read 
 const QString kProgramInput = u"KESA.INP"_s;    // the name KESA.CFG gives the orientation file
 
 DatasetRecord record;
-kit::FormSlot<FormKESA> form;
+// Run (after the notice of the harmonic programs), Help, Close and Change File.
+kit::FormSlot<FormKESA> form([](FormKESA& f) {
+    kit::wireCommands(f, {.run = KESARun,
+                          .helpContext = 66,
+                          .typeWord = u"CP?"_s,
+                          .pattern = u"*.cp?"_s,
+                          .changeFile = KESArefresh,
+                          .beforeRun = MiscHarmonicNotice});
+});
 
 bool failed() { return shell().ErrorFlag != 0; }
 

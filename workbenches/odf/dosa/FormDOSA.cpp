@@ -28,7 +28,6 @@ namespace quindol {
 namespace {
 
 constexpr int kHelpContext = 36;
-constexpr int kHelpButtonContext = 35;
 
 // The three columns of the selection: rows 1 to 21, 22 to 36 and 37 to 42.
 struct RowColumn {
@@ -80,7 +79,6 @@ FormDOSA::FormDOSA()
 
     kit::wireSymmetryAndLattice(this, KeepSelection::Yes);
     installFieldChecks(this, latticeFieldChecks(KeyFilter::Real) + kit::paramChecks(dosaIterationFrame().params));
-    installKeyFilter(TextTitle, KeyFilter::Text);
     for (int j = 0; j < MaxPoleFigures; ++j) {
         installKeyFilter(Textthetamin[j], KeyFilter::Integer);
         installKeyFilter(Textthetamax[j], KeyFilter::Integer);
@@ -156,18 +154,7 @@ void FormDOSA::wireEvents() {
             TextSelectedPoleFigures->setText(QString::number(used));
         });
     }
-    connect(CommandChangeFile, &QPushButton::clicked, this, [this] {
-        MiscChangeFile(u"X??"_s, u"*.x??"_s, TextDataFile);
-        if (shell().ErrorFlag == 0) DOSARefresh(TextDataFile->text(), true);
-    });
     connect(CommandOverlaps, &QPushButton::clicked, this, [this] { onOverlaps(); });
-    connect(CommandRun, &QPushButton::clicked, this, [] {
-        ui().setBusyPointer(true);
-        DOSARun();
-        ui().setBusyPointer(false);
-    });
-    connect(CommandHelp, &QPushButton::clicked, this, [] { ui().showHelp(kHelpButtonContext); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 void FormDOSA::onOverlaps() {

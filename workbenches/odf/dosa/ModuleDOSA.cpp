@@ -6,6 +6,7 @@
 #include "core/readers/Readers.h"
 #include "forms/NotationSwitch.h"
 #include "forms/ProcedureError.h"
+#include "kit/Commands.h"
 #include "odf/dosa/FormDOSA.h"
 
 #include <QCheckBox>
@@ -29,7 +30,14 @@ const kit::Program kDOSA{
 namespace {
 
 DatasetRecord record;
-kit::FormSlot<FormDOSA> form;
+// Run, Help, Close and Change File (a new pole-figure file makes every pole figure used again).
+kit::FormSlot<FormDOSA> form([](FormDOSA& f) {
+    kit::wireCommands(f, {.run = DOSARun,
+                          .helpContext = 35,
+                          .typeWord = u"X??"_s,
+                          .pattern = u"*.x??"_s,
+                          .changeFile = [](const QString& path) { DOSARefresh(path, true); }});
+});
 
 // NumOverlaps(i): -1 not used, 1 used without overlaps, 2 to 6 overlapped by that many.
 constexpr std::int16_t kNotUsed = -1;
