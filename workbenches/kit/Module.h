@@ -16,15 +16,11 @@ namespace quindol::kit {
 // A workbench declared as its tables. The module is the kit's; the workbench gives the
 // declaration, its form (a view that builds its frames) and, where it has them, its quirks.
 //
-//   const kit::Declaration kVATI{
-//       .program = {u"VATI"_s, u"VATI2"_s, {outputs...}, .listingToCurrentDirectory = true},
-//       .makeForm = [] { return new FormVATI; },
-//       .helpButtonContext = 41,
-//       .data = kit::binaryOdf(u"DEMO1.YOa"_s),
-//       .params = {...}, .enableRules = {...},
-//       .configLines = describeVATICfg,
-//       .readChecks = {...}, .saveChecks = {...},
-//   };
+// The full example is process/vati/ModuleVATI.cpp (and kit/Workbench.h's header comment):
+//
+//   const kit::Declaration kVATI{.program = {...}, .makeForm = ..., .helpButtonContext = 41,
+//                                .data = kit::binaryOdf(), .frames = {...}, .enableRules = {...},
+//                                .configLines = ..., .readChecks = {...}, .saveChecks = {...}};
 //   kit::Module& vatiModule() { static kit::Module module(kVATI); return module; }
 //   void VATILoad() { vatiModule().Load(); }
 

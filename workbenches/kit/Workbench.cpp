@@ -137,13 +137,18 @@ QString reportOf(const Program& program, const QString& dataFile, const DatasetR
     return message;
 }
 
-// The listing in the current directory too, when that is not WorkDir.
-QString copyListingToCurrentDirectory(const Program& program) {
-    const QString listing = program.file(u"LST"_s);
+// Files of the program copied under their own names into the current directory too, when that
+// is not WorkDir.
+QString copyToCurrentDirectory(const Program& program) {
     const QString current = QDir::currentPath();
-    if (!QFileInfo::exists(listing) || QDir::cleanPath(shell().WorkDir).compare(current, Qt::CaseInsensitive) == 0)
-        return {};
-    return copyOverwriting(listing, QDir(current).filePath(program.code + u".LST"_s));
+    if (QDir::cleanPath(shell().WorkDir).compare(current, Qt::CaseInsensitive) == 0) return {};
+    for (const QString& extension : program.toCurrentDirectory) {
+        const QString file = program.file(extension);
+        if (!QFileInfo::exists(file)) continue;
+        if (QString error = copyOverwriting(file, QDir(current).filePath(QFileInfo(file).fileName())); !error.isEmpty())
+            return error;
+    }
+    return {};
 }
 
 // The fixed directory's status, reset before the program starts: a program that never starts
@@ -178,7 +183,7 @@ QString copyOutputs(const Program& program, const QString& dataFile) {
 
 QString copyResults(const Program& program, const DatasetRecord& record) {
     if (QString error = copyOutputs(program, record.*program.copiesNamedAfter); !error.isEmpty()) return error;
-    return program.listingToCurrentDirectory ? copyListingToCurrentDirectory(program) : QString();
+    return copyToCurrentDirectory(program);
 }
 
 void workbenchRun(const Program& program, const DatasetRecord& record, const RunSteps& steps) {

@@ -13,7 +13,7 @@
 //                               {.extension = u"YSS"_s, .description = u"YSS has binary sharpened ODF"_s,
 //                                .reportedWhen = &R::SharpenFlag},       // reported when asked for
 //                               kit::listingOutput(u"VATI"_s)},
-//                   .listingToCurrentDirectory = true},
+//                   .toCurrentDirectory = {u"LST"_s}},
 //       .makeForm = [](const kit::Declaration& d) { return new FormVATI(d); },
 //       .helpButtonContext = 41,
 //       .data = kit::binaryOdf(),                                          // DEMO1.YOa, "Y??"
@@ -99,7 +99,8 @@ struct Program {
     QString settingsFile = {};       // what Load looks for and ReadCFG reads; empty: <CODE>.CFG
     // The copies (and the report's names) are named after this file of the record.
     QString DatasetRecord::* copiesNamedAfter = &DatasetRecord::DataFile;
-    bool listingToCurrentDirectory = false;  // <CODE>.LST also copied into the current directory
+    // <CODE>.<ext> copied under its own name into the current directory too ({"LST"}: the listing)
+    QStringList toCurrentDirectory = {};
     Place configPlace = Place::WorkDir;      // where standardFiles writes <CODE>.CFG
     Place statusPlace = Place::WorkDir;      // Fixed: the status is read from the fixed directory
     QStringList deletedBeforeRun = {};       // WorkDir files removed before the program starts
@@ -171,8 +172,8 @@ QString outputMessage(const Program& program, const DatasetRecord& record);
 // Copies each <CODE>.<ext> that exists in WorkDir to MiscBaseName(dataFile) + ext, in copy
 // order. Error text of the first failing copy (the later ones are not attempted) or empty.
 QString copyOutputs(const Program& program, const QString& dataFile);
-// Every copy a successful run makes: copyOutputs, then <CODE>.LST into the current directory
-// when the contract asks and that is not WorkDir (compared ignoring case). Error text or empty.
+// Every copy a successful run makes: copyOutputs, then the files the contract names into the
+// current directory when that is not WorkDir (compared ignoring case). Error text or empty.
 QString copyResults(const Program& program, const DatasetRecord& record);
 
 }  // namespace quindol::kit

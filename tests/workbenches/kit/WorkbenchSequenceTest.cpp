@@ -157,7 +157,7 @@ const kit::Program kContract{.code = u"TEST"_s,
                                           .description = u"TEST.LST has error messages"_s,
                                           .lineBreak = false,
                                           .withBaseName = false}},
-                             .listingToCurrentDirectory = true,
+                             .toCurrentDirectory = {u"LST"_s},
                              .deletedBeforeRun = {u"TEST.OLD"_s}};
 
 TEST(RunContract, FlaggedOutputIsReportedOnlyWhenAskedForButCopiedWheneverPresent) {
@@ -190,7 +190,7 @@ TEST(RunContract, CopiesNamedAfterTheFileTheContractNames) {
     TempWorkDir work;
     kit::Program second = kContract;
     second.copiesNamedAfter = &DatasetRecord::DataFile2;
-    second.listingToCurrentDirectory = false;
+    second.toCurrentDirectory.clear();
     DatasetRecord record;
     record.DataFile = work.file(u"first.YOD"_s);
     record.DataFile2 = work.file(u"second.YOD"_s);

@@ -22,7 +22,7 @@ const kit::Declaration kROVA{
                              .reportedWhen = &R::FormatOption},
                             {.extension = u"ODF"_s, .description = u"ODF has MAUD File"_s, .reportedWhen = &R::MaudOutputFlag},
                             kit::listingOutput(u"ROVA"_s)},
-                .listingToCurrentDirectory = true},
+                .toCurrentDirectory = {u"LST"_s}},
     .makeForm = [](const kit::Declaration& d) { return new FormROVA(d); },
     .helpButtonContext = 71,
     .data = kit::binaryOdf(),

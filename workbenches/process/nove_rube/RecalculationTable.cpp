@@ -12,7 +12,7 @@ kit::Program programOf(const QString& code, const QString& result, const QString
     return {.code = code,
             .commandWord = code + u'2',
             .outputs = {{result, description}, kit::listingOutput(code)},
-            .listingToCurrentDirectory = true};
+            .toCurrentDirectory = {u"LST"_s}};
 }
 
 }  // namespace

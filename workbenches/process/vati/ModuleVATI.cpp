@@ -19,7 +19,7 @@ const kit::Declaration kVATI{
                              .description = u"YSS has binary sharpened ODF"_s,
                              .reportedWhen = &R::SharpenFlag},
                             kit::listingOutput(u"VATI"_s)},
-                .listingToCurrentDirectory = true},
+                .toCurrentDirectory = {u"LST"_s}},
     .makeForm = [](const kit::Declaration& d) { return new FormVATI(d); },
     .helpButtonContext = 41,
     .data = kit::binaryOdf(),
