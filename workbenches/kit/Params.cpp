@@ -167,7 +167,7 @@ void showParams(QWidget* form, const DatasetRecord& record, const Params& params
             box->setText(textOf(record, param.field));
             box->setCursorPosition(0);  // a padded title shows its start, not its trailing blanks
         } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
-            check->setChecked(recordNumber(record, param.field) != 0);
+            check->setChecked(recordNumber(record, param.field) == 1);  // a flag of 1 checks the box
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             combo->setCurrentIndex(positionOf(param, int(recordNumber(record, param.field))));
         } else if (control) {

@@ -31,7 +31,7 @@ using Field = std::variant<float DatasetRecord::*, std::int16_t DatasetRecord::*
 //
 // The control's kind decides the binding, found on the form by name:
 //   text box     <-> number (shortest text, read as the number at its start) or text
-//   check box    <-> flag (1 checked, 0 not)
+//   check box    <-> flag (1 checked; shown unchecked for any other value, read back as 0)
 //   combo box    <-> code: item index + 1 (`codes` given: the code at the item's position)
 //   option group <-> code: a frame of option buttons, the n-th button (from 0) is code n + 1
 //                    (or codes[n]); no button checked reads as the first code

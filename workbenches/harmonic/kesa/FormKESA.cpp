@@ -12,6 +12,7 @@
 #include "forms/SelectOnFocus.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "kit/FormParts.h"
+#include "kit/OrientationFileFrame.h"
 #include "kit/Params.h"
 
 #include <QCheckBox>
@@ -79,17 +80,8 @@ FormKESA::FormKESA()
                            "(correlated MDF)."_s);
     LabelNote->setWordWrap(true);
 
-    QGroupBox* fileFrame = kit::dataFileFrame(
-        this, {.frameName = u"FrameComponentFile"_s,
-               .caption = u"Component File with Orientations or Misorientations"_s,
-               .titleLabel = u"LabelTitle"_s,
-               .fileLabel = u"LabelDataFile"_s,
-               .fileCaption = u"File [.CPT]"_s});
-    auto* fileLayout = static_cast<QGridLayout*>(fileFrame->layout());
-    TextSTNumber = kit::labelledBox(fileFrame, fileLayout, 2, 0, u"LabelSTNumber"_s,
-                                    u"Number of Orientations on File"_s, u"TextSTNumber"_s);
-    TextSTNumber->setEnabled(false);
-    TextSTNumber->setMaximumWidth(kit::charWidth(TextSTNumber, 8));
+    QGroupBox* fileFrame = kit::orientationFileFrame(this);
+    TextSTNumber = control<QLineEdit>(u"TextSTNumber"_s);
 
     QGroupBox* symmetry = buildSymmetryFrame();
     QGroupBox* lattice = kit::latticeFrame(this, u"FrameLattice"_s, u"Lattice Parameters "_s);
@@ -103,7 +95,9 @@ FormKESA::FormKESA()
     (new QVBoxLayout(euler))->addWidget(ComboEuler);
 
     QGroupBox* options = kit::paramFrame(this, kesaOptionsFrame());
-    QGroupBox* format = buildFormatFrame();
+    QGroupBox* format = kit::orientationFormatFrame(this);
+    for (int n = 0; n < static_cast<int>(FormatOptions.size()); ++n)
+        FormatOptions[n] = control<QRadioButton>(u"Option"_s + QString::number(n + 1));
 
     const CommandButtons commands = addCommandButtons();
     CommandRun = commands.run;
@@ -184,20 +178,6 @@ QGroupBox* FormKESA::buildSymmetryFrame() {
     layout->addWidget(ComboSampleSymmetry, 2, 1);
     layout->addWidget(CheckTrans, 3, 0, 1, 2);
     return ODFFrame;
-}
-
-QGroupBox* FormKESA::buildFormatFrame() {
-    QGroupBox* group = kit::frame(this, u"FrameFormat"_s, u"Input File Format"_s);
-    auto* layout = new QVBoxLayout(group);
-    const char16_t* captions[] = {u"Standard cpt format", u"Ashcombe EBSP format",
-                                  u"TSL OIM format (Weight 2=Image quality)", u"Channel OIM format",
-                                  u"Short cpt format (only angles)"};
-    for (int n = 0; n < 5; ++n) {
-        FormatOptions[n] = kit::optionButton(group, u"Option"_s + QString::number(n + 1),
-                                             QString::fromUtf16(captions[n]));
-        layout->addWidget(FormatOptions[n]);
-    }
-    return group;
 }
 
 bool FormKESA::isMdfMode() const { return TabOdfMdf->currentIndex() == kMdfTab; }

@@ -57,7 +57,6 @@ public:
 
 private:
     QGroupBox* buildSymmetryFrame();
-    QGroupBox* buildFormatFrame();
     void wireEvents();
     void onNotation(bool schoenflies);
     void onTab();

@@ -8,6 +8,7 @@
 #include "forms/ProcedureError.h"
 #include "harmonic/kesa/FormKESA.h"
 #include "kit/Commands.h"
+#include "kit/OrientationFileFrame.h"
 #include "kit/Checks.h"
 
 #include <QCheckBox>
@@ -50,14 +51,9 @@ bool failed() { return shell().ErrorFlag != 0; }
 
 using R = DatasetRecord;
 
-// The boxes that show record values and are read back by Save: title, path, count, lattice,
-// options and the format.
-kit::Params boxParams() {
-    return kit::Params{{u"TextTitle"_s, {}, &R::Title},
-                       {u"TextDataFile"_s, {}, &R::DataFile},
-                       {u"TextSTNumber"_s, {}, &R::NumOrientations}} +
-           kit::latticeParams() + kesaOptionsFrame().params + kit::Params{{u"FrameFormat"_s, {}, &R::FileType, 1}};
-}
+// The boxes that show record values and are read back by Save: the orientation file's frames,
+// the lattice and the options.
+kit::Params boxParams() { return kit::orientationFileParams() + kit::latticeParams() + kesaOptionsFrame().params; }
 
 // The checks of a save, in order; the first failure stops the run.
 const kit::Checks kSaveChecks = {
