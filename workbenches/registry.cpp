@@ -1,9 +1,11 @@
 #include "registry.h"
 
 #include "app/WorkbenchCatalog.h"
+#include "convert/rova/ModuleROVA.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "process/nove_rube/ModuleRecalculation.h"
+#include "process/vati/ModuleVATI.h"
 
 namespace quindol {
 
@@ -12,6 +14,8 @@ void registerAllWorkbenches() {
     registerWorkbench("DOSA", DOSALoad);
     registerWorkbench("NOVE", NOVELoad);
     registerWorkbench("RUBE", RUBELoad);
+    registerWorkbench("VATI", VATILoad);
+    registerWorkbench("ROVA", ROVALoad);
     registerWorkbench("KESA", KESALoad);
 }
 

@@ -3,11 +3,10 @@
 #include "core/ShellState.h"
 #include "core/UiServices.h"
 #include "core/readers/Readers.h"
-#include "forms/FileChoosers.h"
-#include "forms/KeyFilters.h"
 #include "forms/LatticeFields.h"
 #include "kit/FormParts.h"
 #include "kit/NumberText.h"
+#include "kit/Params.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -77,26 +76,17 @@ QGroupBox* odfInputFrame(QWidget* parent, const OdfInputFrame& parts) {
     return group;
 }
 
-void wireOdfInputFrame(QWidget* form, std::function<void(const QString&)> refresh,
-                       const OdfInputFrame& parts) {
-    if (QLineEdit* title = box(form, parts.titleBox)) installKeyFilter(title, KeyFilter::Text);
-    auto* change = form->findChild<QPushButton*>(parts.changeButton);
-    QLineEdit* file = box(form, parts.fileBox);
-    if (!change || !file) return;
-    QObject::connect(change, &QPushButton::clicked, form, [file, refresh = std::move(refresh)] {
-        const QString former = file->text();
-        MiscChangeFile(u"Y??"_s, u"*.y??"_s, file);
-        if (shell().ErrorFlag != 0) return;
-        refresh(file->text());
-        // A file that cannot be read changes nothing on the form; the path the chooser put
-        // into the box would otherwise be run with the former file's header shown.
-        if (shell().ErrorFlag != 0) file->setText(former);
-    });
+namespace {
+
+// Title and path, bound as every text parameter is.
+Params titleAndPath(const OdfInputFrame& parts) {
+    return {{parts.titleBox, {}, &DatasetRecord::Title}, {parts.fileBox, {}, &DatasetRecord::DataFile}};
 }
 
+}  // namespace
+
 void showOdfInputFrame(QWidget* form, const DatasetRecord& record, const OdfInputFrame& parts) {
-    setBox(form, parts.fileBox, record.DataFile);
-    setBox(form, parts.titleBox, record.Title.text());
+    showParams(form, record, titleAndPath(parts));
     setBox(form, u"TextInfo1"_s, boxText(record.SampleSymmetry));
     setBox(form, u"TextInfo2"_s, boxText(record.CrystalSymmetry));
     setBox(form, u"TextInfo3"_s, boxText(record.OdMax));
@@ -104,27 +94,17 @@ void showOdfInputFrame(QWidget* form, const DatasetRecord& record, const OdfInpu
 }
 
 void readOdfInputFrame(const QWidget* form, DatasetRecord& record, const OdfInputFrame& parts) {
-    if (const QLineEdit* title = box(form, parts.titleBox)) record.Title = title->text();
-    if (const QLineEdit* file = box(form, parts.fileBox)) record.DataFile = file->text();
+    for (const Param& param : titleAndPath(parts))
+        if (box(form, param.control)) readParams(form, record, {param});
 }
 
-void odfRefresh(const Program& program, DatasetRecord& record, const QString& path,
-                const std::function<void()>& update) {
-    shell().ErrorFlag = 0;
-    trapErrors(
-        program.procedure(u"refresh"_s),
-        [&] {
-            record.DataFile = path;
-            ReadBinaryOdfHeader(record);
-            if (shell().ErrorFlag == 0 && update) update();
-        },
-        MsgIcon::Warning, TrapBeep::Yes);
-}
-
-bool odfReadCFG(const Program& program, DatasetRecord& record, const ConfigDescription& describe) {
-    if (!workbenchReadCFG(program, describe)) return false;
-    ReadBinaryOdfHeader(record);
-    return shell().ErrorFlag == 0;
+void describeOdfHeader(ConfigLines& cfg, DatasetRecord& r) {
+    cfg.header();
+    cfg.line(r.Title);
+    cfg.line(r.DataFile);
+    cfg.writtenOnly(r.CrystalSymmetry, r.SampleSymmetry);
+    cfg.writtenOnly(r.LatticeA, r.LatticeB, r.LatticeC, r.LatticeAlpha, r.LatticeBeta, r.LatticeGamma);
+    cfg.writtenOnly(r.OdMax, r.OdSpare1, r.OdIndex, r.OdSpare2);
 }
 
 QGroupBox* headerLatticeFrame(QWidget* parent, const QString& caption) {

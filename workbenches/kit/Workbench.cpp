@@ -4,9 +4,11 @@
 #include "core/UiServices.h"
 #include "core/files/WholeFile.h"
 #include "core/run/RunProtocol.h"
+#include "core/run/StatusFile.h"
 #include "forms/ProcedureError.h"
 #include "forms/WritableTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,10 +40,22 @@ void trapErrors(const QString& procedure, const std::function<void()>& body, Msg
     }
 }
 
+ProgramOutput listingOutput(const QString& code) {
+    return {.extension = u"LST"_s,
+            .description = code + u".LST has error messages"_s,
+            .lineBreak = false,
+            .withBaseName = false};
+}
+
 QString Program::file(const QString& extension) const { return workPath(code + u'.' + extension); }
 
 QString Program::settingsPath() const {
     return settingsFile.isEmpty() ? file(u"CFG"_s) : workPath(settingsFile);
+}
+
+QString Program::configPath() const {
+    const QString name = code + u".CFG"_s;
+    return configPlace == Place::Fixed ? fixedPath(name) : workPath(name);
 }
 
 void workbenchLoad(const LoadSteps& steps) {
@@ -94,28 +108,62 @@ QString copyOverwriting(const QString& from, const QString& to) { return copyWho
 std::function<QString()> standardFiles(const Program& program, const DatasetRecord& record,
                                        ConfigDescription describe) {
     return [program, &record, describe = std::move(describe)]() -> QString {
-        if (QString error = writeWorkFile(program.code + u".CFG"_s, describe); !error.isEmpty())
+        if (QString error = writeConfigFile(program.configPath(), describe); !error.isEmpty())
             return error;
         return copyOverwriting(record.DataFile.trimmed(), program.file(u"INP"_s));
     };
 }
 
-QString outputMessage(const Program& program, const QString& dataFile) {
+namespace {
+
+QString reportOf(const Program& program, const QString& dataFile, const DatasetRecord* record) {
     const QString base = MiscBaseName(dataFile);
     QString message = u"Output files: "_s;
     // The heading ends its line like every report line.
     message += u'\n';
     for (const ProgramOutput& output : program.outputs) {
+        if (record && output.reportedWhen && (*record).*output.reportedWhen != 1) continue;
         message += u" - "_s + (output.withBaseName ? base : QString()) + output.description;
         if (output.lineBreak) message += u'\n';
     }
     return message;
 }
 
+// Files of the program copied under their own names into the current directory too, when that
+// is not WorkDir.
+QString copyToCurrentDirectory(const Program& program) {
+    const QString current = QDir::currentPath();
+    if (QDir::cleanPath(shell().WorkDir).compare(current, Qt::CaseInsensitive) == 0) return {};
+    for (const QString& extension : program.toCurrentDirectory) {
+        const QString file = program.file(extension);
+        if (!QFileInfo::exists(file)) continue;
+        if (QString error = copyOverwriting(file, QDir(current).filePath(QFileInfo(file).fileName())); !error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+// The fixed directory's status, reset before the program starts: a program that never starts
+// must not find the success of an earlier run. Should the reset fail, the program could not
+// write its status there either, and its run ends as aborted.
+void readStatusFromFixedDirectory() {
+    writeStatusFile(fixedPath(kStatusFile), 0);
+    shell().FixedStatusFlag = 1;
+}
+
+}  // namespace
+
+QString outputMessage(const Program& program, const QString& dataFile) { return reportOf(program, dataFile, nullptr); }
+
+QString outputMessage(const Program& program, const DatasetRecord& record) {
+    return reportOf(program, record.*program.copiesNamedAfter, &record);
+}
+
 QString copyOutputs(const Program& program, const QString& dataFile) {
     QStringList order = program.copyOrder;
     if (order.isEmpty())
-        for (const ProgramOutput& output : program.outputs) order << output.extension;
+        for (const ProgramOutput& output : program.outputs)
+            if (output.withBaseName) order << output.extension;
     const QString base = MiscBaseName(dataFile);
     for (const QString& extension : order) {
         const QString result = program.file(extension);
@@ -123,6 +171,11 @@ QString copyOutputs(const Program& program, const QString& dataFile) {
         if (QString error = copyOverwriting(result, base + extension); !error.isEmpty()) return error;
     }
     return {};
+}
+
+QString copyResults(const Program& program, const DatasetRecord& record) {
+    if (QString error = copyOutputs(program, record.*program.copiesNamedAfter); !error.isEmpty()) return error;
+    return copyToCurrentDirectory(program);
 }
 
 void workbenchRun(const Program& program, const DatasetRecord& record, const RunSteps& steps) {
@@ -139,10 +192,16 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
             return;
         }
     }
+    for (const QString& name : program.deletedBeforeRun) QFile::remove(workPath(name));
     if (steps.beforeShell) steps.beforeShell();
+    if (program.commandWord.isEmpty()) return;
 
     const QString dataFile = record.DataFile.trimmed();
+    if (program.statusPlace == Place::Fixed) readStatusFromFixedDirectory();
     MiscShell(program.commandWord);
+    // The flag is one-shot: a run that stopped before reading its status must not leave it
+    // for the next program's run.
+    if (program.statusPlace == Place::Fixed) state.FixedStatusFlag = 0;
     if (failed()) {
         ui().beep();
         ui().message(procedure, procedure + u" Calculations on "_s + dataFile + u" failed!"_s,
@@ -151,11 +210,12 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
         return;
     }
 
-    state.OutputMessage = outputMessage(program, record.DataFile);
+    if (!program.reportsResults) return;
+    state.OutputMessage = outputMessage(program, record);
     ui().message(procedure,
                  u"Calculations on "_s + dataFile + u" were successful!\n\n"_s + state.OutputMessage + u'\n',
                  MsgIcon::Warning);
-    if (const QString error = copyOutputs(program, record.DataFile); !error.isEmpty()) {
+    if (const QString error = copyResults(program, record); !error.isEmpty()) {
         if (steps.errorBeep == TrapBeep::Yes) ui().beep();
         reportProcedureError(procedure, error);
     }

@@ -2,42 +2,51 @@
 
 // The workbench kit: the pattern every workbench follows, written once.
 //
-// A workbench is a form (Form<CODE>, built from kit/FormParts.h on kit::WorkbenchForm) and a
-// module (Module<CODE>) of plain procedures on one module-level DatasetRecord. The module
-// declares its tables and passes its own procedures to the kit's sequences:
+// A workbench is a declaration (kit/Module.h) run by the kit's one module shape, kit::Module
+// (<CODE>Load, ReadCFG, Default, refresh, Update, Save, Run), and a form that is only a view:
+// it builds its frames; the kit wires Run, Help, Close and Change File, the parameters' key
+// filters and leave checks, and the enable rules. A typical workbench reads as its tables:
 //
-//   const kit::Program kNOVE{u"NOVE"_s, u"NOVE2"_s,
-//                            {{u"XPO"_s, u"XPO has recalculated pole figures"_s},
-//                             {u"LST"_s, u"LST has listing and error messages"_s}}};
-//   DatasetRecord record;                 // the module's own
-//   kit::FormSlot<FormNOVE> form;         // loaded on first use, gone after Close
+//   const kit::Declaration kVATI{
+//       .program = {.code = u"VATI"_s, .commandWord = u"VATI2"_s,          // the run contract
+//                   .outputs = {{u"YSO"_s, u"YSO has binary smoothed ODF"_s},
+//                               {.extension = u"YSS"_s, .description = u"YSS has binary sharpened ODF"_s,
+//                                .reportedWhen = &R::SharpenFlag},       // reported when asked for
+//                               kit::listingOutput(u"VATI"_s)},
+//                   .toCurrentDirectory = {u"LST"_s}},
+//       .makeForm = [](const kit::Declaration& d) { return new FormVATI(d); },
+//       .helpButtonContext = 41,
+//       .data = kit::binaryOdf(),                                          // DEMO1.YOa, "Y??"
+//       .frames = {{u"Frame7"_s, u"Smoothing"_s,                           // kit/Params.h
+//                   {{u"CheckSmoothFlag"_s, u"Smooth"_s, &R::SmoothOption, 1},
+//                    {u"TextBellCurveWidth"_s, u"Bell Curve Width (>3)"_s, &R::BellCurveWidth, 7.5,
+//                     KeyFilter::Real, Allowed::greaterThan(0).rounded(),
+//                     u"Enter a value greater than zero"_s, u"5"_s}, ...}}},
+//       .enableRules = {{u"CheckSmoothFlag"_s, {u"TextBellCurveWidth"_s, ...}}},
+//       .configLines = [](kit::ConfigLines& cfg, R& r) {                   // VATI.CFG both ways
+//           kit::describeOdfHeader(cfg, r);
+//           cfg.line(r.SmoothOption, r.BellCurveWidth, r.SmoothParameter1, r.SmoothParameter2); ...},
+//       .readChecks = {{&R::BellCurveWidth, Allowed::between(0.5f, 30),    // kit/Checks.h
+//                       u"Bell Curve Width is out of Range = "_s}, ...},
+//       .saveChecks = {{&R::BellCurveWidth, Allowed::between(2, 30), u"Bell Curve Width is out of Range = "_s}, ...},
+//   };
+//   kit::Module& vatiModule() { static kit::Module module(kVATI); return module; }
+//   void VATILoad() { vatiModule().Load(); }       // registered in workbenches/registry.cpp
 //
-//   void describeCfg(kit::ConfigLines& cfg) {          // NOVE.CFG, read and written
-//       cfg.header();
-//       cfg.line(record.Title);
-//       cfg.line(record.DataFile);
-//       cfg.line(record.CrystalSymmetry, record.SampleSymmetry);
-//   }
-//   void NOVEReadCFG() { kit::workbenchReadCFG(kNOVE, describeCfg); }
-//   void NOVEDefault() {
-//       if (!kit::workbenchDefault(kNOVE, record, {u"DEMO1.YOa"_s, ReadBinaryOdfHeader})) return;
-//       record.Lmax = 22;                                  // the program's own defaults
-//   }
-//   void NOVELoad() {
-//       kit::workbenchLoad({kNOVE, &record, [] { kit::loadCrystalList(&form.get()); },
-//                           NOVEReadCFG, NOVEDefault, [] { NOVERefresh(record.DataFile); },
-//                           NOVEUpdate, [] { kit::showModal(form.get()); }});
-//   }
-//   void NOVERun() { kit::workbenchRun(kNOVE, record, {NOVESave, kit::standardFiles(kNOVE, record, describeCfg)}); }
-//
-// Field checks are data too (forms/FieldChecks.h: box, key filter, allowed set, message,
-// reset text), installed with installFieldChecks(form, table); so are the record's numbers
-// shown in boxes by Update and read back by Save (kit/BoxFields.h). Control arrays are named
-// "<array>_<index>" (kit::arrayName). Tests replace the modal display (kit/ModalDisplay.h)
-// so they can drive the real form, and answer its boxes through the fake UI service; their
-// common ground is tests/workbenches/kit/WorkbenchFixture.h.
-// Workbenches on a binary ODF build on kit/OdfInputFrame.h (title, path, header boxes, refresh)
-// and those with a list of reflections on kit/ReflectionGrid.h (process/nove_rube uses both).
+// What a workbench does beyond its tables goes into Declaration::quirks (option lists, grids,
+// defaults and Save steps of its own; process/nove_rube: the reflection grid). A family is one
+// declaration built from a table with a row per member (process/nove_rube/RecalculationTable).
+// The run contract (kit::Program below) covers outputs reported only when a flag is set,
+// copies named after another file of the record, the listing copied into the current
+// directory, configuration and status in the fixed directory, files deleted before the run,
+// runs that report nothing and a Run that starts no program. Workbenches whose sequences
+// differ further (DOSA, KESA) call the sequences below with their own procedures and still
+// declare their parameters and checks as tables.
+// Control arrays are named "<array>_<index>" (kit::arrayName). Tests drive the real form by
+// control name (tests/workbenches/kit/DeclaredWorkbenchFixture.h), answer its boxes through
+// the fake UI service, and add one row to tests/workbenches/WorkbenchConformanceTest.cpp.
+// Workbenches on a binary ODF build on kit/OdfInputFrame.h and those with a list of
+// reflections on kit/ReflectionGrid.h.
 
 #include "core/UiServices.h"
 #include "core/record/DatasetRecord.h"
@@ -68,19 +77,39 @@ struct ProgramOutput {
     bool lineBreak = true;  // the report line ends with a line break
     bool withBaseName = true;  // the line names the copy next to the data file; else the
                                // description stands alone ("NOVE.LST has error messages")
+    // Reported only while this flag of the record is 1 (an output the user asked for); the
+    // copy is made whenever the program left the file.
+    std::int16_t DatasetRecord::* reportedWhen = nullptr;
 };
 
-// What the pattern needs to know about a workbench's program.
+// The program's listing, reported under its own name at the end of the report
+// (" - NOVE.LST has error messages") and not copied next to the data file.
+ProgramOutput listingOutput(const QString& code);
+
+// Where a program keeps a file: WorkDir, or the fixed directory shared by the harmonic programs.
+enum class Place { WorkDir, Fixed };
+
+// What the pattern needs to know about a workbench's program: its run contract.
 struct Program {
     QString code;                    // "DOSA": DOSA.CFG, DOSA.INP, DOSA.<ext>; "DOSARun", ...
-    QString commandWord;             // written into Temp.BAT: "DOSA2"
+    QString commandWord;             // written into Temp.BAT: "DOSA2"; empty: Run starts no program
     QList<ProgramOutput> outputs;    // in report order
-    QStringList copyOrder = {};      // extensions in copy order; empty: the report order
+    QStringList copyOrder = {};      // extensions in copy order; empty: the report order of the
+                                     // outputs named after the data file
     QString settingsFile = {};       // what Load looks for and ReadCFG reads; empty: <CODE>.CFG
+    // The copies (and the report's names) are named after this file of the record.
+    QString DatasetRecord::* copiesNamedAfter = &DatasetRecord::DataFile;
+    // <CODE>.<ext> copied under its own name into the current directory too ({"LST"}: the listing)
+    QStringList toCurrentDirectory = {};
+    Place configPlace = Place::WorkDir;      // where standardFiles writes <CODE>.CFG
+    Place statusPlace = Place::WorkDir;      // Fixed: the status is read from the fixed directory
+    QStringList deletedBeforeRun = {};       // WorkDir files removed before the program starts
+    bool reportsResults = true;              // false: no success box and no copies (plotting)
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
     QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext>
     QString settingsPath() const;                  // WorkDir/settingsFile
+    QString configPath() const;                    // <CODE>.CFG in its place
 };
 
 // <CODE>Load, in the pattern's order: ErrorFlag 0; prepareForm; MiscInitODFdata on the
@@ -114,9 +143,10 @@ struct DemoFile {
 bool workbenchDefault(const Program& program, DatasetRecord& record, const DemoFile& demo);
 
 // <CODE>Run: ErrorFlag 0; save (stops on ErrorFlag -1); writeFiles (an error text shows in an
-// error box titled <CODE>Run and stops); beforeShell; MiscShell with the command word; on
-// failure a beep and the " failed!" box; otherwise OutputMessage, the success box and the
-// copies of the outputs next to the data file (MiscBaseName + extension).
+// error box titled <CODE>Run and stops); the files deletedBeforeRun removed; beforeShell; with
+// no command word nothing more. MiscShell with the command word (the status read from the fixed
+// directory when the contract says so); on failure a beep and the " failed!" box; otherwise,
+// when the program reports results, OutputMessage, the success box and copyResults.
 struct RunSteps {
     std::function<void()> save;                 // <CODE>Save
     std::function<QString()> writeFiles;        // configuration and input files; error text
@@ -136,8 +166,14 @@ QString writeWorkFile(const QString& fileName, const ConfigDescription& describe
 QString copyOverwriting(const QString& from, const QString& to);
 // "Output files: " and one line per output: " - ", MiscBaseName of the data file, description.
 QString outputMessage(const Program& program, const QString& dataFile);
+// The same for a run on `record`: outputs whose flag is not 1 are left out, names after the
+// file the contract names.
+QString outputMessage(const Program& program, const DatasetRecord& record);
 // Copies each <CODE>.<ext> that exists in WorkDir to MiscBaseName(dataFile) + ext, in copy
 // order. Error text of the first failing copy (the later ones are not attempted) or empty.
 QString copyOutputs(const Program& program, const QString& dataFile);
+// Every copy a successful run makes: copyOutputs, then the files the contract names into the
+// current directory when that is not WorkDir (compared ignoring case). Error text or empty.
+QString copyResults(const Program& program, const DatasetRecord& record);
 
 }  // namespace quindol::kit

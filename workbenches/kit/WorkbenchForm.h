@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -71,13 +72,19 @@ private:
 };
 
 // The one instance of a form that its module uses, loaded on first use (as referring to a form
-// loads it) and gone after unload. `Form` must be constructible without arguments.
+// loads it) and gone after unload. `Form` must be constructible without arguments; `setUp`
+// wires each new instance to the module (kit::wireCommands).
 template <class Form>
 class FormSlot {
 public:
+    explicit FormSlot(std::function<void(Form&)> setUp = {}) : setUp_(std::move(setUp)) {}
+
     Form& get() {
         if (form_ && form_->isUnloaded()) form_ = nullptr;  // still waiting to be destroyed
-        if (!form_) form_ = new Form();
+        if (!form_) {
+            form_ = new Form();
+            if (setUp_) setUp_(*form_);
+        }
         return *form_;
     }
     bool isLoaded() const { return form_ && !form_->isUnloaded(); }
@@ -88,6 +95,7 @@ public:
     }
 
 private:
+    std::function<void(Form&)> setUp_;
     QPointer<Form> form_;
 };
 

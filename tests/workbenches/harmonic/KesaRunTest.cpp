@@ -38,11 +38,11 @@ QList<QByteArray> headerLines(const QByteArray& bytes) { return bytes.split('\n'
 // smoothing, degree, transpose.
 void editSettings(FormKESA& f) {
     f.TextTitle->setText(kTitle);
-    f.TextKESAnskip->setText(u"100"_s);
-    f.TextKESAns->setText(u"300"_s);
-    f.TextKESAwmin1->setText(u"0.5"_s);
-    f.TextKESAGauss->setText(u"5"_s);
-    f.TextKESAlmax->setText(u"16"_s);
+    f.control<QLineEdit>(u"TextKESAnskip"_s)->setText(u"100"_s);
+    f.control<QLineEdit>(u"TextKESAns"_s)->setText(u"300"_s);
+    f.control<QLineEdit>(u"TextKESAwmin1"_s)->setText(u"0.5"_s);
+    f.control<QLineEdit>(u"TextKESAGauss"_s)->setText(u"5"_s);
+    f.control<QLineEdit>(u"TextKESAlmax"_s)->setText(u"16"_s);
     f.CheckTrans->setChecked(true);
 }
 
@@ -84,11 +84,11 @@ TEST_F(KesaRun, RealKesaWritesBothCoefficientFilesNextToTheDemonstrationFile) {
     EXPECT_TRUE(fake.boxes.isEmpty());
     FormKESA& again = form();
     EXPECT_EQ(again.TextDataFile->text(), data);
-    EXPECT_EQ(again.TextKESAnskip->text(), u"100"_s);
-    EXPECT_EQ(again.TextKESAns->text(), u"300"_s);
-    EXPECT_EQ(again.TextKESAwmin1->text(), u"0.5"_s);
-    EXPECT_EQ(again.TextKESAGauss->text(), u"5"_s);
-    EXPECT_EQ(again.TextKESAlmax->text(), u"16"_s);
+    EXPECT_EQ(again.control<QLineEdit>(u"TextKESAnskip"_s)->text(), u"100"_s);
+    EXPECT_EQ(again.control<QLineEdit>(u"TextKESAns"_s)->text(), u"300"_s);
+    EXPECT_EQ(again.control<QLineEdit>(u"TextKESAwmin1"_s)->text(), u"0.5"_s);
+    EXPECT_EQ(again.control<QLineEdit>(u"TextKESAGauss"_s)->text(), u"5"_s);
+    EXPECT_EQ(again.control<QLineEdit>(u"TextKESAlmax"_s)->text(), u"16"_s);
     EXPECT_TRUE(again.FormatOptions[0]->isChecked());
 }
 
@@ -101,7 +101,7 @@ TEST_F(KesaRun, DataFileWithoutADotGetsCopiesInTheCurrentDirectory) {
     FormKESA& f = load();
     fake.chooseFile(work.file(u"user/SAMPLE"_s));
     f.CommandChangeFile->click();
-    f.TextKESAlmax->setText(u"4"_s);
+    f.control<QLineEdit>(u"TextKESAlmax"_s)->setText(u"4"_s);
     forgetBoxes();
     f.CommandRun->click();
 

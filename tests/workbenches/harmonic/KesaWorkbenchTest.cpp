@@ -58,12 +58,12 @@ TEST_F(KesaWorkbench, WithoutSettingsFileTheDefaultsAndTheDemonstrationFileAreSh
     EXPECT_FALSE(f.TextDataFile->isEnabled());
     EXPECT_TRUE(f.TextTitle->text().startsWith(u"Cu sheet, 90% cold rolled"_s));  // the file's header
     EXPECT_EQ(f.TextSTNumber->text(), u"400"_s);
-    EXPECT_EQ(f.TextKESAns->text(), u"400"_s);
-    EXPECT_EQ(f.TextKESAnskip->text(), u"0"_s);
-    EXPECT_EQ(f.TextKESAnphase->text(), u"1"_s);
-    for (QLineEdit* weight : {f.TextKESAwmin1, f.TextKESAwmin2, f.TextKESAwmin3}) EXPECT_EQ(weight->text(), u"0"_s);
-    EXPECT_EQ(f.TextKESAGauss->text(), u"10"_s);
-    EXPECT_EQ(f.TextKESAlmax->text(), u"22"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAns"_s)->text(), u"400"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAnskip"_s)->text(), u"0"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAnphase"_s)->text(), u"1"_s);
+    for (QLineEdit* weight : {f.control<QLineEdit>(u"TextKESAwmin1"_s), f.control<QLineEdit>(u"TextKESAwmin2"_s), f.control<QLineEdit>(u"TextKESAwmin3"_s)}) EXPECT_EQ(weight->text(), u"0"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAGauss"_s)->text(), u"10"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAlmax"_s)->text(), u"22"_s);
     EXPECT_TRUE(f.FormatOptions[0]->isChecked());
     EXPECT_FALSE(f.CheckTrans->isChecked());
 
@@ -108,14 +108,14 @@ TEST_F(KesaWorkbench, SettingsFileGivesTheOptionsAndTheDemonstrationFileTheRest)
     EXPECT_EQ(f.TextDataFile->text(), work.file(u"DEMO2.CPa"_s));  // the saved file is not reopened
     EXPECT_TRUE(f.TextTitle->text().startsWith(u"Cu sheet"_s));
     EXPECT_EQ(f.ComboCrystalSymmetry->currentIndex(), 6);          // symmetry of the file, not of line 4
-    EXPECT_EQ(f.TextKESAnskip->text(), u"150"_s);
-    EXPECT_EQ(f.TextKESAns->text(), u"250"_s);                    // 400 on the file less the skipped
-    EXPECT_EQ(f.TextKESAnphase->text(), u"2"_s);
-    EXPECT_EQ(f.TextKESAwmin1->text(), u"0.5"_s);
-    EXPECT_EQ(f.TextKESAwmin2->text(), u"0.25"_s);
-    EXPECT_EQ(f.TextKESAwmin3->text(), u"7"_s);
-    EXPECT_EQ(f.TextKESAGauss->text(), u"5"_s);
-    EXPECT_EQ(f.TextKESAlmax->text(), u"30"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAnskip"_s)->text(), u"150"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAns"_s)->text(), u"250"_s);                    // 400 on the file less the skipped
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAnphase"_s)->text(), u"2"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAwmin1"_s)->text(), u"0.5"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAwmin2"_s)->text(), u"0.25"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAwmin3"_s)->text(), u"7"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAGauss"_s)->text(), u"5"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAlmax"_s)->text(), u"30"_s);
     // The file's header sets the format over the saved one.
     EXPECT_TRUE(f.FormatOptions[0]->isChecked());
 }
@@ -170,7 +170,7 @@ TEST_F(KesaWorkbench, UnreadableSettingsFileFallsBackToTheDefaults) {
     ASSERT_EQ(boxTitles(), (QStringList{u"KESAReadCFG"_s, u"KESADefault"_s}));
     EXPECT_EQ(fake.boxes[0].icon, MsgIcon::Critical);
     EXPECT_EQ(fake.beeps, 1);
-    EXPECT_EQ(f.TextKESAlmax->text(), u"22"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAlmax"_s)->text(), u"22"_s);
 }
 
 TEST_F(KesaWorkbench, SkipAndUseAlwaysAddUpToTheOrientationsOnTheFile) {
@@ -185,10 +185,10 @@ TEST_F(KesaWorkbench, SkipAndUseAlwaysAddUpToTheOrientationsOnTheFile) {
     EXPECT_EQ(f.TextSTNumber->text(), u"500"_s);
     activate(f);
 
-    enterAndLeave(f.TextKESAnskip, u"100"_s, f.TextKESAnphase);
-    EXPECT_EQ(f.TextKESAns->text(), u"400"_s);
-    enterAndLeave(f.TextKESAns, u"450"_s, f.TextKESAnphase);
-    EXPECT_EQ(f.TextKESAnskip->text(), u"50"_s);
+    enterAndLeave(f.control<QLineEdit>(u"TextKESAnskip"_s), u"100"_s, f.control<QLineEdit>(u"TextKESAnphase"_s));
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAns"_s)->text(), u"400"_s);
+    enterAndLeave(f.control<QLineEdit>(u"TextKESAns"_s), u"450"_s, f.control<QLineEdit>(u"TextKESAnphase"_s));
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAnskip"_s)->text(), u"50"_s);
     EXPECT_TRUE(fake.boxes.isEmpty());
 }
 
@@ -278,24 +278,24 @@ TEST_F(KesaWorkbench, NotationRefillAppliesNoLatticeRulesButAPickDoes) {
 
 TEST_F(KesaWorkbench, RunRefusesValuesOutOfRangeInTheOrderOfTheChecks) {
     const struct {
-        QLineEdit* FormKESA::* box;
+        QString box;
         QString typed;
         QString message;
     } cases[] = {
-        {&FormKESA::TextKESAlmax, u"48"_s, u"L max is out of Range"_s},
-        {&FormKESA::TextKESAlmax, u"0"_s, u"L max is out of Range"_s},
-        {&FormKESA::TextKESAGauss, u"0.5"_s, u"Gauss Width is out of Range"_s},
-        {&FormKESA::TextKESAGauss, u"100.5"_s, u"Gauss Width is out of Range"_s},
-        {&FormKESA::TextKESAnphase, u"4"_s, u"Phase number is out of Range"_s},
-        {&FormKESA::TextKESAnphase, u"0"_s, u"Phase number is out of Range"_s},
-        {&FormKESA::TextKESAnskip, u"401"_s, u"Number of skips is out of Range"_s},
-        {&FormKESA::TextKESAns, u"-1"_s, u"Number of skips is out of Range"_s},
-        {&FormKESA::TextSTNumber, u"0"_s, u"Number of Orientations is out of Range"_s},
+        {u"TextKESAlmax"_s, u"48"_s, u"L max is out of Range"_s},
+        {u"TextKESAlmax"_s, u"0"_s, u"L max is out of Range"_s},
+        {u"TextKESAGauss"_s, u"0.5"_s, u"Gauss Width is out of Range"_s},
+        {u"TextKESAGauss"_s, u"100.5"_s, u"Gauss Width is out of Range"_s},
+        {u"TextKESAnphase"_s, u"4"_s, u"Phase number is out of Range"_s},
+        {u"TextKESAnphase"_s, u"0"_s, u"Phase number is out of Range"_s},
+        {u"TextKESAnskip"_s, u"401"_s, u"Number of skips is out of Range"_s},
+        {u"TextKESAns"_s, u"-1"_s, u"Number of skips is out of Range"_s},
+        {u"TextSTNumber"_s, u"0"_s, u"Number of Orientations is out of Range"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString() + " -> " + c.message.toStdString());
         FormKESA& f = load();
-        (f.*c.box)->setText(c.typed);
+        f.control<QLineEdit>(c.box)->setText(c.typed);
         f.CommandRun->click();
 
         EXPECT_EQ(shell().ErrorFlag, -1);
@@ -310,8 +310,8 @@ TEST_F(KesaWorkbench, RunRefusesValuesOutOfRangeInTheOrderOfTheChecks) {
     }
     // Only the first failing check speaks.
     FormKESA& f = load();
-    f.TextKESAlmax->setText(u"48"_s);
-    f.TextKESAnphase->setText(u"4"_s);
+    f.control<QLineEdit>(u"TextKESAlmax"_s)->setText(u"48"_s);
+    f.control<QLineEdit>(u"TextKESAnphase"_s)->setText(u"4"_s);
     KESASave();
     ASSERT_EQ(fake.boxes.size(), 1);
     EXPECT_EQ(fake.boxes[0].text, u"Phase number is out of Range"_s);
@@ -335,11 +335,11 @@ TEST_F(KesaWorkbench, RunRefusesATitleWithALineBreakAndWritesNothing) {
 
 TEST_F(KesaWorkbench, SaveAcceptsTheBoundsAndRoundsTheCounts) {
     FormKESA& f = load();
-    f.TextKESAlmax->setText(u"47"_s);
-    f.TextKESAGauss->setText(u"1"_s);
-    f.TextKESAnphase->setText(u"3"_s);  // accepted whatever the format
-    f.TextKESAnskip->setText(u"400"_s);
-    f.TextKESAns->setText(u"0.5"_s);     // halves to even: 0
+    f.control<QLineEdit>(u"TextKESAlmax"_s)->setText(u"47"_s);
+    f.control<QLineEdit>(u"TextKESAGauss"_s)->setText(u"1"_s);
+    f.control<QLineEdit>(u"TextKESAnphase"_s)->setText(u"3"_s);  // accepted whatever the format
+    f.control<QLineEdit>(u"TextKESAnskip"_s)->setText(u"400"_s);
+    f.control<QLineEdit>(u"TextKESAns"_s)->setText(u"0.5"_s);     // halves to even: 0
     f.FormatOptions[3]->setChecked(true);
     f.CheckTrans->setChecked(true);
     KESASave();
@@ -358,7 +358,7 @@ TEST_F(KesaWorkbench, SaveAcceptsTheBoundsAndRoundsTheCounts) {
 
 TEST_F(KesaWorkbench, CountTooLargeForItsFieldStopsTheSave) {
     FormKESA& f = load();
-    f.TextKESAns->setText(u"3000000000"_s);
+    f.control<QLineEdit>(u"TextKESAns"_s)->setText(u"3000000000"_s);
     KESASave();
     EXPECT_EQ(shell().ErrorFlag, -1);
     ASSERT_EQ(boxTitles(), QStringList{u"KESASave"_s});

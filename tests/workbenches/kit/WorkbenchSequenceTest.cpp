@@ -157,3 +157,86 @@ TEST(WorkbenchRun, SaveFailureAndUnwritableFilesStopBeforeTheProgram) {
 
 }  // namespace
 }  // namespace quindol::testing
+
+namespace quindol::testing {
+namespace {
+
+// A contract with a flag-gated output, the listing copied to the current directory and files
+// removed before the run.
+const kit::Program kContract{.code = u"TEST"_s,
+                             .commandWord = u"TEST2"_s,
+                             .outputs = {{u"AAA"_s, u"AAA has the first result"_s},
+                                         {.extension = u"BBB"_s,
+                                          .description = u"BBB has the asked-for result"_s,
+                                          .reportedWhen = &DatasetRecord::SharpenFlag},
+                                         {.extension = u"LST"_s,
+                                          .description = u"TEST.LST has error messages"_s,
+                                          .lineBreak = false,
+                                          .withBaseName = false}},
+                             .toCurrentDirectory = {u"LST"_s},
+                             .deletedBeforeRun = {u"TEST.OLD"_s}};
+
+TEST(RunContract, FlaggedOutputIsReportedOnlyWhenAskedForButCopiedWheneverPresent) {
+    TempWorkDir work;
+    DatasetRecord record;
+    record.DataFile = work.file(u"d/S.YOD"_s);
+    const QString base = work.file(u"d/S."_s);
+    EXPECT_EQ(kit::outputMessage(kContract, record),
+              u"Output files: \n - "_s + base + u"AAA has the first result\n - TEST.LST has error messages"_s);
+    record.SharpenFlag = 1;
+    EXPECT_EQ(kit::outputMessage(kContract, record),
+              u"Output files: \n - "_s + base + u"AAA has the first result\n - "_s + base +
+                  u"BBB has the asked-for result\n - TEST.LST has error messages"_s);
+
+    QDir().mkpath(work.file(u"d"_s));
+    QDir().mkpath(work.file(u"current"_s));
+    work.write(u"TEST.BBB"_s, "bbb");
+    work.write(u"TEST.LST"_s, "listing");
+    record.SharpenFlag = 0;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.file(u"current"_s)));
+    EXPECT_EQ(kit::copyResults(kContract, record), QString());
+    QDir::setCurrent(before);
+    EXPECT_EQ(work.read(u"d/S.BBB"_s), "bbb");
+    EXPECT_EQ(work.read(u"current/TEST.LST"_s), "listing");
+    EXPECT_FALSE(QFileInfo::exists(work.file(u"d/S.LST"_s)));  // the listing keeps its own name
+}
+
+TEST(RunContract, CopiesNamedAfterTheFileTheContractNames) {
+    TempWorkDir work;
+    kit::Program second = kContract;
+    second.copiesNamedAfter = &DatasetRecord::DataFile2;
+    second.toCurrentDirectory.clear();
+    DatasetRecord record;
+    record.DataFile = work.file(u"first.YOD"_s);
+    record.DataFile2 = work.file(u"second.YOD"_s);
+    work.write(u"TEST.AAA"_s, "aaa");
+    EXPECT_TRUE(kit::outputMessage(second, record).contains(work.file(u"second.AAA"_s)));
+    EXPECT_EQ(kit::copyResults(second, record), QString());
+    EXPECT_EQ(work.read(u"second.AAA"_s), "aaa");
+    EXPECT_FALSE(QFileInfo::exists(work.file(u"first.AAA"_s)));
+}
+
+TEST(RunContract, RunWithoutACommandWordWritesItsFilesAndStartsNothing) {
+    FakeUi fake;
+    TempWorkDir work;
+    kit::Program noProgram = kContract;
+    noProgram.commandWord.clear();
+    noProgram.configPlace = kit::Place::Fixed;
+    DatasetRecord record;
+    record.DataFile = work.file(u"S.YOD"_s);
+    work.write(u"S.YOD"_s, "odf");
+    work.write(u"TEST.OLD"_s, "stale");
+    kit::workbenchRun(noProgram, record,
+                      {[] {}, kit::standardFiles(noProgram, record, [](kit::ConfigLines& cfg) { cfg.header(); })});
+    EXPECT_EQ(shell().ErrorFlag, 0);
+    EXPECT_TRUE(fake.boxes.isEmpty());
+    EXPECT_EQ(work.read(u"fixed/TEST.CFG"_s), "0 200\n");  // the configuration in the fixed directory
+    EXPECT_FALSE(QFileInfo::exists(work.file(u"TEST.CFG"_s)));
+    EXPECT_EQ(work.read(u"TEST.INP"_s), "odf");
+    EXPECT_FALSE(QFileInfo::exists(work.file(u"TEST.OLD"_s)));
+    EXPECT_FALSE(QFileInfo::exists(work.file(u"Temp.BAT"_s)));
+}
+
+}  // namespace
+}  // namespace quindol::testing

@@ -42,8 +42,8 @@ protected:
     // The edits of the hand-checked DOSA.CFG: iteration steps 30, convergence 0.25, row 1 up to
     // 85 degrees, row 2 unused, row 3 from 5 degrees and overlapped by 220 (60 %) and 311 (40 %).
     void editAsExpected(FormDOSA& f) {
-        f.TextITZ->setText(u"30"_s);
-        f.TextVITPRO->setText(u"0.25"_s);
+        f.control<QLineEdit>(u"TextITZ"_s)->setText(u"30"_s);
+        f.control<QLineEdit>(u"TextVITPRO"_s)->setText(u"0.25"_s);
         f.Textthetamax[0]->setText(u"85"_s);
         f.Textthetamin[2]->setText(u"5"_s);
         f.Check1[1]->click();
@@ -119,8 +119,8 @@ TEST_F(DosaRunWithChosenFile, ReopeningShowsTheDataFileWithTheSavedParametersAnd
     FormDOSA& again = form();
     EXPECT_EQ(again.TextDataFile->text(), data);
     EXPECT_TRUE(again.TextTitle->text().startsWith(u"Cu sheet"_s));
-    EXPECT_EQ(again.TextITZ->text(), u"30"_s);
-    EXPECT_EQ(again.TextVITPRO->text(), u"0.25"_s);
+    EXPECT_EQ(again.control<QLineEdit>(u"TextITZ"_s)->text(), u"30"_s);
+    EXPECT_EQ(again.control<QLineEdit>(u"TextVITPRO"_s)->text(), u"0.25"_s);
     // Polar ranges are the data file's again; the selection and overlaps the configuration's.
     EXPECT_EQ(again.Textthetamax[0]->text(), u"90"_s);
     EXPECT_EQ(again.Textthetamin[2]->text(), u"0"_s);

@@ -100,9 +100,9 @@ TEST_F(DosaWorkbench, ConfigurationGivesParametersAndOverlapsDataFileGivesReflec
     EXPECT_TRUE(fake.boxes.isEmpty());
     FormDOSA& f = form();
 
-    EXPECT_EQ(f.TextITZ->text(), u"30"_s);
-    EXPECT_EQ(f.TextVITPRO->text(), u"0.25"_s);
-    EXPECT_EQ(f.TextRFANF->text(), u"4"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextITZ"_s)->text(), u"30"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextVITPRO"_s)->text(), u"0.25"_s);
+    EXPECT_EQ(f.control<QLineEdit>(u"TextRFANF"_s)->text(), u"4"_s);
     // Title and polar ranges come from the data file, read again.
     EXPECT_TRUE(f.TextTitle->text().startsWith(u"Cu sheet"_s));
     EXPECT_EQ(rowTexts("Textthetamin", 3), (QStringList{u"0"_s, u"0"_s, u"0"_s}));
@@ -212,7 +212,7 @@ TEST_F(DosaWorkbench, UnreadableConfigurationFallsBackToDefaults) {
         EXPECT_EQ(fake.boxes[1].text, kDefaultWarning);
         EXPECT_GE(fake.beeps, 1);
         EXPECT_EQ(display.shown, QStringList{u"FormDOSA"_s});
-        EXPECT_EQ(form().TextITZ->text(), u"20"_s);
+        EXPECT_EQ(form().control<QLineEdit>(u"TextITZ"_s)->text(), u"20"_s);
         form().unload();
     }
 }
@@ -305,7 +305,7 @@ TEST_F(DosaWorkbench, KeyFiltersOfTheTable) {
         const char* typed;
         QString kept;
     } cases[] = {
-        {f.TextITZ, "1.5", u"15"_s},       {f.TextR, "1.5e", u"1.5"_s},     {f.TextABPRO, "ab1", u"ab1"_s},
+        {f.control<QLineEdit>(u"TextITZ"_s), "1.5", u"15"_s},       {f.control<QLineEdit>(u"TextR"_s), "1.5e", u"1.5"_s},     {f.control<QLineEdit>(u"TextABPRO"_s), "ab1", u"ab1"_s},
         {f.TextTitle, "a\"b'c", u"abc"_s}, {f.Textthetamin[0], "4.5", u"45"_s},
     };
     for (const auto& c : cases) {

@@ -32,7 +32,7 @@ protected:
     static QString demoSource() { return QStringLiteral(QUINDOL_SOURCE_DIR "/data/workdir/DEMO1.YOa"); }
     static QString demoTitle() { return QStringLiteral("Cu sheet, 90% cold rolled (demo) - ODF"); }
 
-    RecalculationModule& module() const { return recalculationModule(GetParam()); }
+    kit::Module& module() const { return recalculationModule(GetParam()); }
     const RecalculationTable& table() const { return recalculationTable(GetParam()); }
     QString code() const { return table().program.code; }
     // "NOVE" + suffix: a file, procedure or message of this twin.
@@ -46,7 +46,7 @@ protected:
         return form();
     }
     FormRecalculation& form() const {
-        FormRecalculation* loaded = module().loadedForm();
+        FormRecalculation* loaded = module().loadedForm<FormRecalculation>();
         EXPECT_NE(loaded, nullptr) << "the form is not loaded";
         return *loaded;
     }

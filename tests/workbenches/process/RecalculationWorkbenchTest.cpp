@@ -156,7 +156,7 @@ TEST_P(RecalculationWorkbench, ChecksAfterReadingTheConfigurationWarnOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.crystal * 100 + c.sample);
-        if (FormRecalculation* open = module().loadedForm()) open->unload();
+        if (FormRecalculation* open = module().loadedForm<FormRecalculation>()) open->unload();
         const QString data = dataFile(u"user/CODES.YOD"_s, c.crystal, c.sample);
         work.write(coded(".CFG"), cfgFor(data, c.reflections));
         forgetBoxes();
@@ -221,7 +221,7 @@ TEST_P(RecalculationWorkbench, MissingDemonstrationFileKeepsTheFormClosed) {
     ASSERT_EQ(boxTitles(), (QStringList{coded("Default"), coded("Default")}));
     EXPECT_EQ(fake.boxes[1].text, u"WARNING!\nDefault data file "_s + work.file(u"DEMO1.YOa"_s) + u" is missing."_s);
     EXPECT_TRUE(display.shown.isEmpty());
-    if (FormRecalculation* loaded = module().loadedForm()) {
+    if (FormRecalculation* loaded = module().loadedForm<FormRecalculation>()) {
         EXPECT_FALSE(loaded->isVisible());
     }
 }
@@ -375,7 +375,7 @@ TEST_P(RecalculationWorkbench, CloseUnloadsWithoutWriting) {
     FormRecalculation& f = load();
     f.CommandCancel->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(module().loadedForm(), nullptr);
+    EXPECT_EQ(module().loadedForm<FormRecalculation>(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(work.file(coded(".CFG"))));
 }
 

@@ -12,6 +12,8 @@
 #include "forms/SelectOnFocus.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "kit/FormParts.h"
+#include "kit/OrientationFileFrame.h"
+#include "kit/Params.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,22 +37,17 @@ namespace quindol {
 namespace {
 
 constexpr int kHelpContext = 48;
-constexpr int kHelpButtonContext = 66;
 constexpr int kMdfTab = 1;
 
 const QString kTransposeOdf = u"Transpose Crystal-Sample Symmetry"_s;
 const QString kTransposeMdf = u"Transpose 1st-2nd Crystal Symmetry"_s;
 
-// Key filters of the boxes; the lattice boxes also check their value, on its nearest whole
-// number, when they are left.
+// Key filters of the boxes (the options' with their declaration); the lattice boxes also check
+// their value, on its nearest whole number, when they are left.
 QList<FieldCheck> kesaFieldChecks() {
     QList<FieldCheck> checks = latticeFieldChecks(KeyFilter::Real);
     for (FieldCheck& check : checks) check.allowed = check.allowed.rounded();
-    checks << FieldCheck{u"TextTitle"_s, KeyFilter::Text} << FieldCheck{u"TextKESAnskip"_s, KeyFilter::Integer}
-           << FieldCheck{u"TextKESAns"_s, KeyFilter::Integer} << FieldCheck{u"TextKESAwmin1"_s, KeyFilter::Real}
-           << FieldCheck{u"TextKESAwmin2"_s, KeyFilter::Real} << FieldCheck{u"TextKESAGauss"_s, KeyFilter::Real}
-           << FieldCheck{u"TextKESAlmax"_s, KeyFilter::Integer};
-    return checks;
+    return checks + kit::paramChecks(kesaOptionsFrame().params);
 }
 
 // Runs `action` when the user leaves `box` (not when a box or another window takes the focus).
@@ -83,17 +80,8 @@ FormKESA::FormKESA()
                            "(correlated MDF)."_s);
     LabelNote->setWordWrap(true);
 
-    QGroupBox* fileFrame = kit::dataFileFrame(
-        this, {.frameName = u"FrameComponentFile"_s,
-               .caption = u"Component File with Orientations or Misorientations"_s,
-               .titleLabel = u"LabelTitle"_s,
-               .fileLabel = u"LabelDataFile"_s,
-               .fileCaption = u"File [.CPT]"_s});
-    auto* fileLayout = static_cast<QGridLayout*>(fileFrame->layout());
-    TextSTNumber = kit::labelledBox(fileFrame, fileLayout, 2, 0, u"LabelSTNumber"_s,
-                                    u"Number of Orientations on File"_s, u"TextSTNumber"_s);
-    TextSTNumber->setEnabled(false);
-    TextSTNumber->setMaximumWidth(kit::charWidth(TextSTNumber, 8));
+    QGroupBox* fileFrame = kit::orientationFileFrame(this);
+    TextSTNumber = control<QLineEdit>(u"TextSTNumber"_s);
 
     QGroupBox* symmetry = buildSymmetryFrame();
     QGroupBox* lattice = kit::latticeFrame(this, u"FrameLattice"_s, u"Lattice Parameters "_s);
@@ -106,8 +94,10 @@ FormKESA::FormKESA()
     ComboEuler->setEnabled(false);
     (new QVBoxLayout(euler))->addWidget(ComboEuler);
 
-    QGroupBox* options = buildOptionsFrame();
-    QGroupBox* format = buildFormatFrame();
+    QGroupBox* options = kit::paramFrame(this, kesaOptionsFrame());
+    QGroupBox* format = kit::orientationFormatFrame(this);
+    for (int n = 0; n < static_cast<int>(FormatOptions.size()); ++n)
+        FormatOptions[n] = control<QRadioButton>(u"Option"_s + QString::number(n + 1));
 
     const CommandButtons commands = addCommandButtons();
     CommandRun = commands.run;
@@ -190,53 +180,14 @@ QGroupBox* FormKESA::buildSymmetryFrame() {
     return ODFFrame;
 }
 
-QGroupBox* FormKESA::buildOptionsFrame() {
-    return kit::boxColumnFrame(this, u"FrameOptions"_s, u"Options"_s,
-                               {{u"TextKESAnskip"_s, u"Number to skip"_s, &TextKESAnskip},
-                                {u"TextKESAns"_s, u"Number to use"_s, &TextKESAns},
-                                {u"TextKESAnphase"_s, u"Phase Number (EBSP)"_s, &TextKESAnphase},
-                                {u"TextKESAwmin1"_s, u"Min. Weight1 (e.g. size) <"_s, &TextKESAwmin1},
-                                {u"TextKESAwmin2"_s, u"Min. Weight2 (e.g. match) <"_s, &TextKESAwmin2},
-                                {u"TextKESAwmin3"_s, u"Min. Weight3 (e.g. quality) <"_s, &TextKESAwmin3},
-                                {u"TextKESAGauss"_s, u"Gauss Width (Deg.)"_s, &TextKESAGauss},
-                                {u"TextKESAlmax"_s, u"L max (<48)"_s, &TextKESAlmax}});
-}
-
-QGroupBox* FormKESA::buildFormatFrame() {
-    QGroupBox* group = kit::frame(this, u"FrameFormat"_s, u"Input File Format"_s);
-    auto* layout = new QVBoxLayout(group);
-    const char16_t* captions[] = {u"Standard cpt format", u"Ashcombe EBSP format",
-                                  u"TSL OIM format (Weight 2=Image quality)", u"Channel OIM format",
-                                  u"Short cpt format (only angles)"};
-    for (int n = 0; n < 5; ++n) {
-        FormatOptions[n] = kit::optionButton(group, u"Option"_s + QString::number(n + 1),
-                                             QString::fromUtf16(captions[n]));
-        layout->addWidget(FormatOptions[n]);
-    }
-    return group;
-}
-
 bool FormKESA::isMdfMode() const { return TabOdfMdf->currentIndex() == kMdfTab; }
 
-void FormKESA::selectFileType(int fileType) {
-    if (fileType >= 1 && fileType <= static_cast<int>(FormatOptions.size()))
-        FormatOptions[fileType - 1]->setChecked(true);
-}
-
-int FormKESA::selectedFileType() const {
-    for (std::size_t n = 0; n < FormatOptions.size(); ++n)
-        if (FormatOptions[n]->isChecked()) return static_cast<int>(n) + 1;
-    return 1;
-}
-
 void FormKESA::wireEvents() {
-    connect(CommandChangeFile, &QPushButton::clicked, this, [this] {
-        MiscChangeFile(u"CP?"_s, u"*.cp?"_s, TextDataFile);
-        if (shell().ErrorFlag == 0) KESArefresh(TextDataFile->text());
-    });
     // Skip and use always add up to the orientations on the file.
-    new OnLeave(TextKESAns, [this] { TextKESAnskip->setText(MiscDifference(TextKESAns, TextSTNumber)); });
-    new OnLeave(TextKESAnskip, [this] { TextKESAns->setText(MiscDifference(TextKESAnskip, TextSTNumber)); });
+    auto* use = control<QLineEdit>(u"TextKESAns"_s);
+    auto* skip = control<QLineEdit>(u"TextKESAnskip"_s);
+    new OnLeave(use, [this, use, skip] { skip->setText(MiscDifference(use, TextSTNumber)); });
+    new OnLeave(skip, [this, use, skip] { use->setText(MiscDifference(skip, TextSTNumber)); });
 
     connect(OptionInternational, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) onNotation(false);
@@ -246,15 +197,6 @@ void FormKESA::wireEvents() {
     });
     connect(ComboCrystalSymmetry, &QComboBox::currentIndexChanged, this, [this](int index) { onCrystalClick(index); });
     connect(TabOdfMdf, &QTabBar::currentChanged, this, [this] { onTab(); });
-
-    connect(CommandRun, &QPushButton::clicked, this, [] {
-        MiscHarmonicNotice();
-        ui().setBusyPointer(true);
-        KESARun();
-        ui().setBusyPointer(false);
-    });
-    connect(CommandHelp, &QPushButton::clicked, this, [] { ui().showHelp(kHelpButtonContext); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 void FormKESA::onNotation(bool schoenflies) {

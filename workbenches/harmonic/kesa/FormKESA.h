@@ -17,7 +17,7 @@ namespace quindol {
 
 // "KESA: Harmonic Coefficients from Individual Orientations": the orientation file, the ODF/MDF
 // symmetry lists, lattice, Euler convention (shown only), the selection and expansion options
-// and the input format. The symmetry lists are shown, not saved: the orientation file's codes
+// and the input format. The options' boxes (kesaOptionsFrame) are found by name. The symmetry lists are shown, not saved: the orientation file's codes
 // are the ones written.
 class FormKESA final : public kit::WorkbenchForm {
     Q_OBJECT
@@ -47,15 +47,7 @@ public:
     QLineEdit* TextBeta;
     QLineEdit* TextGamma;
     QComboBox* ComboEuler;
-    QLineEdit* TextKESAnskip;
-    QLineEdit* TextKESAns;
-    QLineEdit* TextKESAnphase;
-    QLineEdit* TextKESAwmin1;
-    QLineEdit* TextKESAwmin2;
-    QLineEdit* TextKESAwmin3;
-    QLineEdit* TextKESAGauss;
-    QLineEdit* TextKESAlmax;
-    std::array<QRadioButton*, 5> FormatOptions{};  // Option1 .. Option5: FileType 1 to 5
+    std::array<QRadioButton*, 5> FormatOptions{};  // Option1 .. Option5 in FrameFormat: FileType 1 to 5
     QPushButton* CommandRun;
     QPushButton* CommandHelp;
     QPushButton* CommandCancel;
@@ -63,15 +55,8 @@ public:
     // MDF mode: the second tab is selected. Lives only while the form is open.
     bool isMdfMode() const;
 
-    // The format option of a FileType (1 to 5) selected; FileType of the selected option, 1
-    // when none is.
-    void selectFileType(int fileType);
-    int selectedFileType() const;
-
 private:
     QGroupBox* buildSymmetryFrame();
-    QGroupBox* buildOptionsFrame();
-    QGroupBox* buildFormatFrame();
     void wireEvents();
     void onNotation(bool schoenflies);
     void onTab();

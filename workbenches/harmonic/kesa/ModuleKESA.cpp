@@ -3,11 +3,13 @@
 #include "core/ShellState.h"
 #include "core/UiServices.h"
 #include "core/readers/Readers.h"
-#include "core/run/StatusFile.h"
+#include "core/run/RunProtocol.h"
 #include "forms/OptionLists.h"
 #include "forms/ProcedureError.h"
 #include "harmonic/kesa/FormKESA.h"
-#include "kit/BoxFields.h"
+#include "kit/Commands.h"
+#include "kit/OrientationFileFrame.h"
+#include "kit/Checks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +27,7 @@ const kit::Program kKESA{
     .commandWord = u"KESA"_s,
     .outputs = {{u"HCC"_s, u"HCC has OD or MD coefficients"_s}, {u"HCU"_s, u"HCU has UMD coefficients"_s}},
     .settingsFile = u"KESA2.CFG"_s,
+    .statusPlace = kit::Place::Fixed,
 };
 
 namespace {
@@ -34,55 +37,62 @@ const QString kProgramConfig = u"KESA.CFG"_s;   // in the fixed directory, read 
 const QString kProgramInput = u"KESA.INP"_s;    // the name KESA.CFG gives the orientation file
 
 DatasetRecord record;
-kit::FormSlot<FormKESA> form;
+// Run (after the notice of the harmonic programs), Help, Close and Change File.
+kit::FormSlot<FormKESA> form([](FormKESA& f) {
+    kit::wireCommands(f, {.run = KESARun,
+                          .helpContext = 66,
+                          .typeWord = u"CP?"_s,
+                          .pattern = u"*.cp?"_s,
+                          .changeFile = KESArefresh,
+                          .beforeRun = MiscHarmonicNotice});
+});
 
 bool failed() { return shell().ErrorFlag != 0; }
 
-// The boxes that show record values and are read back by Save.
-QList<kit::BoxField> boxFields() {
-    QList<kit::BoxField> fields = kit::latticeBoxFields();
-    fields << kit::BoxField{u"TextSTNumber"_s, &DatasetRecord::NumOrientations}
-           << kit::BoxField{u"TextKESAns"_s, &DatasetRecord::NumUsed}
-           << kit::BoxField{u"TextKESAnskip"_s, &DatasetRecord::NumSkip}
-           << kit::BoxField{u"TextKESAnphase"_s, &DatasetRecord::NumPhases}
-           << kit::BoxField{u"TextKESAwmin1"_s, &DatasetRecord::WeightMin1}
-           << kit::BoxField{u"TextKESAwmin2"_s, &DatasetRecord::WeightMin2}
-           << kit::BoxField{u"TextKESAwmin3"_s, &DatasetRecord::WeightMin3}
-           << kit::BoxField{u"TextKESAGauss"_s, &DatasetRecord::GaussWidth}
-           << kit::BoxField{u"TextKESAlmax"_s, &DatasetRecord::Lmax};
-    return fields;
-}
+using R = DatasetRecord;
 
-void warnReadCFG(const QString& text) {
-    ui().beep();
-    ui().message(u"KESAReadCFG"_s, text, MsgIcon::Warning);
-}
+// The boxes that show record values and are read back by Save: the orientation file's frames,
+// the lattice and the options.
+kit::Params boxParams() { return kit::orientationFileParams() + kit::latticeParams() + kesaOptionsFrame().params; }
 
 // The checks of a save, in order; the first failure stops the run.
-struct SaveCheck {
-    bool fails;
-    const char16_t* message;
+const kit::Checks kSaveChecks = {
+    {&R::SampleSymmetry, Allowed::between(1, 11), u"Crystal Symmetry is out of Range"_s},
+    {&R::NumPhases, Allowed::between(1, 3), u"Phase number is out of Range"_s},
+    {&R::GaussWidth, Allowed::between(1, 100), u"Gauss Width is out of Range"_s},
+    {&R::Lmax, Allowed::between(1, 47), u"L max is out of Range"_s},
+    {&R::NumOrientations, Allowed::greaterThan(0), u"Number of Orientations is out of Range"_s},
+    {.field = &R::NumSkip,
+     .message = u"Number of skips is out of Range"_s,
+     .fails = [](const R& r) { return r.NumSkip < 0 || r.NumSkip > r.NumOrientations; }},
+    {.field = &R::NumUsed,
+     .message = u"Number of skips is out of Range"_s,
+     .fails = [](const R& r) { return r.NumUsed < 0 || r.NumUsed > r.NumOrientations; }},
 };
 
-bool passesSaveChecks(const DatasetRecord& r) {
-    const SaveCheck checks[] = {
-        {r.SampleSymmetry < 1 || r.SampleSymmetry > 11, u"Crystal Symmetry is out of Range"},
-        {r.NumPhases < 1 || r.NumPhases > 3, u"Phase number is out of Range"},
-        {r.GaussWidth < 1 || r.GaussWidth > 100, u"Gauss Width is out of Range"},
-        {r.Lmax < 1 || r.Lmax > 47, u"L max is out of Range"},
-        {r.NumOrientations <= 0, u"Number of Orientations is out of Range"},
-        {r.NumSkip < 0 || r.NumSkip > r.NumOrientations, u"Number of skips is out of Range"},
-        {r.NumUsed < 0 || r.NumUsed > r.NumOrientations, u"Number of skips is out of Range"},
-    };
-    for (const SaveCheck& check : checks) {
-        if (!check.fails) continue;
-        ui().beep();
-        ui().message(u"KESARunCFG"_s, QString::fromUtf16(check.message), MsgIcon::Warning);
-        shell().ErrorFlag = -1;
-        return false;
-    }
-    return true;
-}
+// ReadCFG's warnings: the symmetry first (a missing one is only noted), then, with a missing
+// sample symmetry taken as 1, the values.
+const kit::Checks kSymmetryWarnings = {
+    {.field = &R::CrystalSymmetry,
+     .message = u"Crystal Symmetry and Lattice Parameters are Missing"_s,
+     .fails = [](const R& r) { return r.CrystalSymmetry == 0; },
+     .resetsPointer = false,
+     .stops = false},
+    {&R::CrystalSymmetry, Allowed::between(1, 11), u"Crystal Symmetry is out of Range = "_s},
+};
+const kit::Checks kValueWarnings = {
+    {&R::SampleSymmetry, Allowed::between(1, 4), u"Sample Symmetry is out of Range"_s},
+    {.field = &R::GaussWidth,
+     .allowed = Allowed::between(1, 100),
+     .message = u"Gauss Width is out of Range"_s,
+     .resetsPointer = false,
+     .stops = false},
+    {.field = &R::Lmax,
+     .allowed = Allowed::between(2, 47),
+     .message = u"L max is out of Range"_s,
+     .resetsPointer = false,
+     .stops = false},
+};
 
 // KESA.CFG for the program (naming its input KESA.INP), KESA2.CFG for the next opening of the
 // form (naming the data file), and the input itself. Error text or empty.
@@ -99,15 +109,21 @@ QString writeRunFiles() {
     return kit::copyOverwriting(record.DataFile.trimmed(), kKESA.file(u"INP"_s));
 }
 
-void readStatusFromFixedDirectory() {
-    // KESA resets this status itself once it runs; resetting it here too keeps a program that
-    // never starts from finding the success of an earlier run. Should the reset fail, KESA
-    // could not write its status there either, and its run ends as aborted.
-    writeStatusFile(fixedPath(kStatusFile), 0);
-    shell().FixedStatusFlag = 1;
-}
-
 }  // namespace
+
+const kit::ParamFrame& kesaOptionsFrame() {
+    static const kit::ParamFrame frame{
+        u"FrameOptions"_s, u"Options"_s,
+        {{u"TextKESAnskip"_s, u"Number to skip"_s, &R::NumSkip, 0, KeyFilter::Integer},
+         {u"TextKESAns"_s, u"Number to use"_s, &R::NumUsed, {}, KeyFilter::Integer},
+         {u"TextKESAnphase"_s, u"Phase Number (EBSP)"_s, &R::NumPhases, 1},
+         {u"TextKESAwmin1"_s, u"Min. Weight1 (e.g. size) <"_s, &R::WeightMin1, 0, KeyFilter::Real},
+         {u"TextKESAwmin2"_s, u"Min. Weight2 (e.g. match) <"_s, &R::WeightMin2, 0, KeyFilter::Real},
+         {u"TextKESAwmin3"_s, u"Min. Weight3 (e.g. quality) <"_s, &R::WeightMin3, 0},
+         {u"TextKESAGauss"_s, u"Gauss Width (Deg.)"_s, &R::GaussWidth, 10, KeyFilter::Real},
+         {u"TextKESAlmax"_s, u"L max (<48)"_s, &R::Lmax, 22, KeyFilter::Integer}}};
+    return frame;
+}
 
 DatasetRecord& kesaRecord() { return record; }
 FormKESA& kesaForm() { return form.get(); }
@@ -154,34 +170,16 @@ void KESAReadCFG() {
     ReadOrientationFileHeader(record);
     if (failed()) return;
 
-    const auto crystal = record.CrystalSymmetry;
-    if (crystal == 0) warnReadCFG(u"Crystal Symmetry and Lattice Parameters are Missing"_s);
-    if (crystal < 1 || crystal > 11) {
-        ui().setBusyPointer(false);
-        warnReadCFG(u"Crystal Symmetry is out of Range = "_s + kit::messageNumber(crystal));
-        return;
-    }
+    const QString title = u"KESAReadCFG"_s;
+    if (!kit::warnReadChecks(record, kSymmetryWarnings, title)) return;
     if (record.SampleSymmetry == 0) record.SampleSymmetry = 1;
-    if (record.SampleSymmetry < 1 || record.SampleSymmetry > 4) {
-        ui().setBusyPointer(false);
-        warnReadCFG(u"Sample Symmetry is out of Range"_s);
-        return;
-    }
-    if (record.GaussWidth < 1 || record.GaussWidth > 100) warnReadCFG(u"Gauss Width is out of Range"_s);
-    if (record.Lmax >= 48 || record.Lmax <= 1) warnReadCFG(u"L max is out of Range"_s);
+    kit::warnReadChecks(record, kValueWarnings, title);
 }
 
 void KESADefault() {
     try {
         if (!kit::workbenchDefault(kKESA, record, {kDemoFile, ReadOrientationFileHeader})) return;
-        record.FileType = 1;
-        record.NumSkip = 0;
-        record.NumPhases = 1;
-        record.WeightMin1 = 0;
-        record.WeightMin2 = 0;
-        record.WeightMin3 = 0;
-        record.Lmax = 22;
-        record.GaussWidth = 10;
+        kit::setParamDefaults(record, boxParams());
         record.TransposeFlag = 0;
     } catch (const std::exception&) {
         ui().message(u"KESADefault"_s, u"Update with default failed."_s, MsgIcon::Critical);
@@ -209,40 +207,26 @@ void KESAUpdate() {
     shell().ErrorFlag = 0;
     kit::trapErrors(u"KESAUpdate"_s, [] {
         FormKESA& f = form.get();
-        f.TextDataFile->setText(record.DataFile);
-        f.TextTitle->setText(record.Title.text());
         record.NumUsed = record.NumOrientations - record.NumSkip;
-        kit::fieldsToBoxes(&f, record, boxFields());
-        f.ComboEuler->setCurrentIndex(record.EulerConvention - 1);
+        kit::showParams(&f, record, boxParams() + kit::Params{{u"ComboEuler"_s, {}, &R::EulerConvention}});
         f.OptionInternational->setChecked(true);
         kit::selectCrystalSymmetry(&f, record.CrystalSymmetry);
         f.ComboSampleSymmetry->setCurrentIndex(record.SampleSymmetry - 1);
-        f.selectFileType(record.FileType);
     });
 }
 
 void KESASave() {
     shell().ErrorFlag = 0;
     FormKESA& f = form.get();
-    record.Title = f.TextTitle->text();
-    record.DataFile = f.TextDataFile->text();
-    if (const QString error = kit::boxesToFields(&f, record, boxFields()); !error.isEmpty())
+    if (const QString error = kit::readParams(&f, record, boxParams()); !error.isEmpty())
         return reportProcedureError(u"KESASave"_s, error);
     record.TransposeFlag = f.CheckTrans->isChecked() ? 1 : 0;
-    record.FileType = static_cast<std::int16_t>(f.selectedFileType());
     // The symmetry lists are not read back: the orientation file's codes are written.
-    passesSaveChecks(record);
+    kit::passesSaveChecks(&f, record, kSaveChecks, kit::SavePolicy::TitledBox, u"KESARunCFG"_s);
 }
 
 void KESARun() {
-    kit::workbenchRun(kKESA, record,
-                      {.save = KESASave,
-                       .writeFiles = writeRunFiles,
-                       .beforeShell = readStatusFromFixedDirectory,
-                       .errorBeep = kit::TrapBeep::Yes});
-    // The flag is one-shot: a run that stopped before reading its status must not leave it
-    // for the next program's run.
-    shell().FixedStatusFlag = 0;
+    kit::workbenchRun(kKESA, record, {.save = KESASave, .writeFiles = writeRunFiles, .errorBeep = kit::TrapBeep::Yes});
 }
 
 }  // namespace quindol

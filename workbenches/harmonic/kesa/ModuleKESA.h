@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record/DatasetRecord.h"
+#include "kit/Params.h"
 #include "kit/Workbench.h"
 
 #include <QString>
@@ -17,6 +18,8 @@ class FormKESA;
 extern const kit::Program kKESA;
 
 DatasetRecord& kesaRecord();
+// The options, declared once: the form's FrameOptions, their key filters, Update, Save, Default.
+const kit::ParamFrame& kesaOptionsFrame();
 // The form, loaded on first use.
 FormKESA& kesaForm();
 // The form when it is loaded, else nullptr.

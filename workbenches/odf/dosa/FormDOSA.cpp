@@ -28,7 +28,6 @@ namespace quindol {
 namespace {
 
 constexpr int kHelpContext = 36;
-constexpr int kHelpButtonContext = 35;
 
 // The three columns of the selection: rows 1 to 21, 22 to 36 and 37 to 42.
 struct RowColumn {
@@ -36,29 +35,6 @@ struct RowColumn {
     int last;
 };
 constexpr RowColumn kRowColumns[] = {{0, 20}, {21, 35}, {36, 41}};
-
-// Leave checks and key filters of the form's boxes.
-QList<FieldCheck> dosaFieldChecks() {
-    const QString zeroOrOne = u"Enter either 0 or 1"_s;
-    const QString tenth = u"Enter a value between 0.1 and 10.0"_s;
-    QList<FieldCheck> checks = latticeFieldChecks(KeyFilter::Real);
-    checks << FieldCheck{u"TextTitle"_s, KeyFilter::Text}
-           << FieldCheck{u"TextITZ"_s, KeyFilter::Integer, Allowed::between(1, 50),
-                         u"Enter a value between 1 and 50"_s, u"20"_s}
-           << FieldCheck{u"TextABPRO"_s, KeyFilter::None, Allowed::between(0.5f, 50),
-                         u"Enter a value between 0.5 and 50.0"_s, u"1"_s}
-           << FieldCheck{u"TextVITPRO"_s, KeyFilter::Real, Allowed::between(0.1f, 1),
-                         u"Enter a value between 0.1 and 1.0"_s, u"0.3"_s}
-           << FieldCheck{u"TextPEPS"_s, KeyFilter::Real, Allowed::between(0.01f, 1),
-                         u"Enter a value between 0.01 and 1.0"_s, u"0.05"_s}
-           << FieldCheck{u"TextIZICK"_s, KeyFilter::Integer, Allowed::oneOf({0, 1}), zeroOrOne, u"1"_s}
-           << FieldCheck{u"TextIRP"_s, KeyFilter::Integer, Allowed::oneOf({0, 1}), zeroOrOne, u"0"_s}
-           << FieldCheck{u"TextR"_s, KeyFilter::Real, Allowed::between(0.1f, 10), tenth, u"2"_s}
-           << FieldCheck{u"TextRFAK"_s, KeyFilter::Real, Allowed::between(0.1f, 10), tenth, u"1.1"_s}
-           << FieldCheck{u"TextIANFSU"_s, KeyFilter::Integer, Allowed::oneOf({0, 1}), zeroOrOne, u"1"_s}
-           << FieldCheck{u"TextRFANF"_s, KeyFilter::Real, Allowed::between(0.1f, 10), tenth, u"2"_s};
-    return checks;
-}
 
 }  // namespace
 
@@ -71,7 +47,7 @@ FormDOSA::FormDOSA()
     QGroupBox* symmetry = kit::symmetryFrame(this, {.sampleLabel = u"Label11"_s,
                                                     .sampleCaption = u"No sample symmetry assumed"_s});
     QGroupBox* lattice = kit::latticeFrame(this, u"Frame6"_s);
-    QGroupBox* iteration = buildIterationFrame();
+    QGroupBox* iteration = kit::paramFrame(this, dosaIterationFrame());
     QGroupBox* selection = buildSelectionFrame();
 
     const CommandButtons commands = addCommandButtons();
@@ -102,7 +78,7 @@ FormDOSA::FormDOSA()
     TextTitle->setMinimumWidth(TextTitle->fontMetrics().horizontalAdvance(QString(75, u'x')));
 
     kit::wireSymmetryAndLattice(this, KeepSelection::Yes);
-    installFieldChecks(this, dosaFieldChecks());
+    installFieldChecks(this, latticeFieldChecks(KeyFilter::Real) + kit::paramChecks(dosaIterationFrame().params));
     for (int j = 0; j < MaxPoleFigures; ++j) {
         installKeyFilter(Textthetamin[j], KeyFilter::Integer);
         installKeyFilter(Textthetamax[j], KeyFilter::Integer);
@@ -110,20 +86,6 @@ FormDOSA::FormDOSA()
     installSelectOnFocusEverywhere(this);
     wireEvents();
     finishLoad();
-}
-
-QGroupBox* FormDOSA::buildIterationFrame() {
-    return kit::boxColumnFrame(this, u"Frame2"_s, u"Iteration Parameters"_s,
-                               {{u"TextITZ"_s, u"Iteration steps"_s, &TextITZ},
-                                {u"TextABPRO"_s, u"Minimum RP"_s, &TextABPRO},
-                                {u"TextVITPRO"_s, u"Convergence"_s, &TextVITPRO},
-                                {u"TextPEPS"_s, u"RP0 level (mrd)"_s, &TextPEPS},
-                                {u"TextIRP"_s, u"RP(0) or RP1(1)"_s, &TextIRP},
-                                {u"TextR"_s, u"Iteration Expon."_s, &TextR},
-                                {u"TextIANFSU"_s, u"Opt. Start (1)"_s, &TextIANFSU},
-                                {u"TextRFANF"_s, u"RP Start"_s, &TextRFANF},
-                                {u"TextIZICK"_s, u"Zig-Zag Regime"_s, &TextIZICK},
-                                {u"TextRFAK"_s, u"R-Fact. Zig-Zag"_s, &TextRFAK}});
 }
 
 QGroupBox* FormDOSA::buildSelectionFrame() {
@@ -192,18 +154,7 @@ void FormDOSA::wireEvents() {
             TextSelectedPoleFigures->setText(QString::number(used));
         });
     }
-    connect(CommandChangeFile, &QPushButton::clicked, this, [this] {
-        MiscChangeFile(u"X??"_s, u"*.x??"_s, TextDataFile);
-        if (shell().ErrorFlag == 0) DOSARefresh(TextDataFile->text(), true);
-    });
     connect(CommandOverlaps, &QPushButton::clicked, this, [this] { onOverlaps(); });
-    connect(CommandRun, &QPushButton::clicked, this, [] {
-        ui().setBusyPointer(true);
-        DOSARun();
-        ui().setBusyPointer(false);
-    });
-    connect(CommandHelp, &QPushButton::clicked, this, [] { ui().showHelp(kHelpButtonContext); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 void FormDOSA::onOverlaps() {

@@ -18,7 +18,7 @@ namespace quindol {
 // "DOSA: Calculation of ODF from Pole Figures": the data file, crystal symmetry, lattice,
 // iteration parameters and the selection of up to 42 pole figures with their polar ranges.
 // Row j (0 to 41) of the selection is Check1_j, Textthetamin_j and Textthetamax_j; the lattice
-// boxes (TextA ... TextGamma) are found by name.
+// boxes (TextA ... TextGamma) and the iteration parameters (dosaIterationFrame) are found by name.
 class FormDOSA final : public kit::WorkbenchForm {
     Q_OBJECT
 public:
@@ -30,16 +30,6 @@ public:
     QComboBox* ComboCrystalSymmetry;
     QRadioButton* OptionInternational;
     QRadioButton* OptionSchoenflies;
-    QLineEdit* TextITZ;
-    QLineEdit* TextABPRO;
-    QLineEdit* TextVITPRO;
-    QLineEdit* TextPEPS;
-    QLineEdit* TextIRP;
-    QLineEdit* TextR;
-    QLineEdit* TextIANFSU;
-    QLineEdit* TextRFANF;
-    QLineEdit* TextIZICK;
-    QLineEdit* TextRFAK;
     QLineEdit* TextSelectedPoleFigures;
     std::array<QCheckBox*, MaxPoleFigures> Check1{};
     std::array<QLineEdit*, MaxPoleFigures> Textthetamin{};
@@ -54,7 +44,6 @@ public:
     bool isOverlapped(int j) const;
 
 private:
-    QGroupBox* buildIterationFrame();
     QGroupBox* buildSelectionFrame();
     void wireEvents();
     void onOverlaps();

@@ -6,7 +6,7 @@
 #include "core/readers/Readers.h"
 #include "forms/NotationSwitch.h"
 #include "forms/ProcedureError.h"
-#include "kit/BoxFields.h"
+#include "kit/Commands.h"
 #include "odf/dosa/FormDOSA.h"
 
 #include <QCheckBox>
@@ -30,7 +30,14 @@ const kit::Program kDOSA{
 namespace {
 
 DatasetRecord record;
-kit::FormSlot<FormDOSA> form;
+// Run, Help, Close and Change File (a new pole-figure file makes every pole figure used again).
+kit::FormSlot<FormDOSA> form([](FormDOSA& f) {
+    kit::wireCommands(f, {.run = DOSARun,
+                          .helpContext = 35,
+                          .typeWord = u"X??"_s,
+                          .pattern = u"*.x??"_s,
+                          .changeFile = [](const QString& path) { DOSARefresh(path, true); }});
+});
 
 // NumOverlaps(i): -1 not used, 1 used without overlaps, 2 to 6 overlapped by that many.
 constexpr std::int16_t kNotUsed = -1;
@@ -49,16 +56,8 @@ QString hklCaption(int i) {
     return QString::number(record.H[i]) + QString::number(record.K[i]) + QString::number(record.L[i]);
 }
 
-// The iteration parameters, box and field.
-const QList<kit::BoxField>& iterationFields() {
-    static const QList<kit::BoxField> fields = {
-        {u"TextITZ"_s, &DatasetRecord::ITZ},       {u"TextABPRO"_s, &DatasetRecord::ABPRO},
-        {u"TextVITPRO"_s, &DatasetRecord::VITPRO}, {u"TextPEPS"_s, &DatasetRecord::PEPS},
-        {u"TextIZICK"_s, &DatasetRecord::IZICK},   {u"TextIRP"_s, &DatasetRecord::IRP},
-        {u"TextR"_s, &DatasetRecord::R},           {u"TextRFAK"_s, &DatasetRecord::RFAK},
-        {u"TextIANFSU"_s, &DatasetRecord::IANFSU}, {u"TextRFANF"_s, &DatasetRecord::RFANF},
-    };
-    return fields;
+kit::Params titleAndPath() {
+    return {{u"TextTitle"_s, {}, &DatasetRecord::Title}, {u"TextDataFile"_s, {}, &DatasetRecord::DataFile}};
 }
 
 // Save-time range check of one polar-angle box.
@@ -72,6 +71,32 @@ bool thetaInRange(float value, const QString& what, QLineEdit* box) {
 }
 
 }  // namespace
+
+const kit::ParamFrame& dosaIterationFrame() {
+    using R = DatasetRecord;
+    const QString zeroOrOne = u"Enter either 0 or 1"_s;
+    const QString tenth = u"Enter a value between 0.1 and 10.0"_s;
+    static const kit::ParamFrame frame{
+        u"Frame2"_s, u"Iteration Parameters"_s,
+        {{u"TextITZ"_s, u"Iteration steps"_s, &R::ITZ, 20, KeyFilter::Integer, Allowed::between(1, 50),
+          u"Enter a value between 1 and 50"_s, u"20"_s},
+         {u"TextABPRO"_s, u"Minimum RP"_s, &R::ABPRO, 1, KeyFilter::None, Allowed::between(0.5f, 50),
+          u"Enter a value between 0.5 and 50.0"_s, u"1"_s},
+         {u"TextVITPRO"_s, u"Convergence"_s, &R::VITPRO, 0.3, KeyFilter::Real, Allowed::between(0.1f, 1),
+          u"Enter a value between 0.1 and 1.0"_s, u"0.3"_s},
+         {u"TextPEPS"_s, u"RP0 level (mrd)"_s, &R::PEPS, 0.05, KeyFilter::Real, Allowed::between(0.01f, 1),
+          u"Enter a value between 0.01 and 1.0"_s, u"0.05"_s},
+         {u"TextIRP"_s, u"RP(0) or RP1(1)"_s, &R::IRP, 0, KeyFilter::Integer, Allowed::oneOf({0, 1}), zeroOrOne, u"0"_s},
+         {u"TextR"_s, u"Iteration Expon."_s, &R::R, 2, KeyFilter::Real, Allowed::between(0.1f, 10), tenth, u"2"_s},
+         {u"TextIANFSU"_s, u"Opt. Start (1)"_s, &R::IANFSU, 1, KeyFilter::Integer, Allowed::oneOf({0, 1}), zeroOrOne,
+          u"1"_s},
+         {u"TextRFANF"_s, u"RP Start"_s, &R::RFANF, 2, KeyFilter::Real, Allowed::between(0.1f, 10), tenth, u"2"_s},
+         {u"TextIZICK"_s, u"Zig-Zag Regime"_s, &R::IZICK, 1, KeyFilter::Integer, Allowed::oneOf({0, 1}), zeroOrOne,
+          u"1"_s},
+         {u"TextRFAK"_s, u"R-Fact. Zig-Zag"_s, &R::RFAK, 1.1, KeyFilter::Real, Allowed::between(0.1f, 10), tenth,
+          u"1.1"_s}}};
+    return frame;
+}
 
 DatasetRecord& dosaRecord() { return record; }
 FormDOSA& dosaForm() { return form.get(); }
@@ -124,16 +149,7 @@ void DOSAReadCFG() {
 
 void DOSADefault() {
     if (!kit::workbenchDefault(kDOSA, record, {u"DEMO1.XPa"_s, ReadPoleFigureFile})) return;
-    record.ITZ = 20;
-    record.ABPRO = 1.0f;
-    record.VITPRO = 0.3f;
-    record.PEPS = 0.05f;
-    record.IZICK = 1;
-    record.IRP = 0;
-    record.R = 2.0f;
-    record.RFAK = 1.1f;
-    record.IANFSU = 1;
-    record.RFANF = 2.0f;
+    kit::setParamDefaults(record, dosaIterationFrame().params);
     useEveryPoleFigure();
 }
 
@@ -169,11 +185,9 @@ void DOSAUpdate() {
     shell().ErrorFlag = 0;
     kit::trapErrors(u"DOSAUpdate"_s, [] {
         FormDOSA& f = form.get();
-        f.TextDataFile->setText(record.DataFile);
-        f.TextTitle->setText(record.Title.text());
-        kit::fieldsToBoxes(&f, record, kit::latticeBoxFields());
+        kit::showParams(&f, record, titleAndPath() + dosaIterationFrame().params);
+        kit::showParams(&f, record, kit::latticeParams());
         kit::selectCrystalSymmetry(&f, record.CrystalSymmetry);
-        kit::fieldsToBoxes(&f, record, iterationFields());
 
         DOSAClearRows();
         int used = 0;
@@ -228,11 +242,9 @@ void DOSASave() {
     FormDOSA& f = form.get();
 
     // A number that does not fit its field stops the save before anything is stored.
-    const QString error = kit::boxesToFields(&f, record, kit::latticeBoxFields() + iterationFields());
+    const QString error = kit::readParams(&f, record, kit::latticeParams() + dosaIterationFrame().params + titleAndPath());
     if (!error.isEmpty()) return reportProcedureError(u"DOSASave"_s, error);
 
-    record.Title = f.TextTitle->text();
-    record.DataFile = f.TextDataFile->text();
     record.SampleSymmetry = 1;
     record.CrystalSymmetry = f.ComboCrystalSymmetry->currentIndex() + 1;
 

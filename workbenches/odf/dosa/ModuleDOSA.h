@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record/DatasetRecord.h"
+#include "kit/Params.h"
 #include "kit/Workbench.h"
 
 #include <QString>
@@ -19,6 +20,9 @@ DatasetRecord& dosaRecord();
 FormDOSA& dosaForm();
 // The form when it is loaded, else nullptr.
 FormDOSA* dosaFormIfLoaded();
+
+// The iteration parameters, declared once: the form's Frame2, their checks, Update, Save, Default.
+const kit::ParamFrame& dosaIterationFrame();
 
 // The lines of DOSA.CFG, read and written from this one description.
 void describeDOSACfg(kit::ConfigLines& cfg, DatasetRecord& record);

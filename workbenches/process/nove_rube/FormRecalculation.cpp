@@ -1,12 +1,9 @@
 #include "process/nove_rube/FormRecalculation.h"
 
-#include "core/UiServices.h"
 #include "forms/EditGrid.h"
-#include "forms/SelectOnFocus.h"
 #include "kit/FormParts.h"
 #include "kit/OdfInputFrame.h"
 #include "kit/ReflectionGrid.h"
-#include "process/nove_rube/ModuleRecalculation.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,8 +50,7 @@ FormRecalculation::FormRecalculation(Twin twin)
     CommandChangeFile = control<QPushButton>(u"CommandChangeFile"_s);
     TextTitle->setMinimumWidth(TextTitle->fontMetrics().horizontalAdvance(QString(75, u'x')));
 
-    installSelectOnFocusEverywhere(this);
-    wireEvents();
+    connect(Command1, &QPushButton::clicked, this, [this] { EditGridClear(GridHKL); });
     finishLoad();
 }
 
@@ -69,19 +65,6 @@ QGroupBox* FormRecalculation::buildGridFrame() {
     layout->addWidget(GridHKL, 0, Qt::AlignHCenter);
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
     return group;
-}
-
-void FormRecalculation::wireEvents() {
-    RecalculationModule& module = recalculationModule(table_.twin);
-    kit::wireOdfInputFrame(this, [&module](const QString& path) { module.refresh(path); });
-    connect(Command1, &QPushButton::clicked, this, [this] { EditGridClear(GridHKL); });
-    connect(CommandRun, &QPushButton::clicked, this, [&module] {
-        ui().setBusyPointer(true);
-        module.Run();
-        ui().setBusyPointer(false);
-    });
-    connect(CommandHelp, &QPushButton::clicked, this, [this] { ui().showHelp(table_.helpButtonContext); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 }  // namespace quindol

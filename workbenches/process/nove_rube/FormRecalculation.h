@@ -12,8 +12,8 @@ class QTableWidget;
 namespace quindol {
 
 // FormNOVE and FormRUBE: the ODF input frame, the lattice of the ODF's header (display only)
-// and the reflection grid, with Run, Help and Close.
-class FormRecalculation : public kit::WorkbenchForm {
+// and the reflection grid, with Run, Help and Close (wired by the kit's module).
+class FormRecalculation final : public kit::WorkbenchForm {
     Q_OBJECT
 public:
     explicit FormRecalculation(Twin twin);
@@ -33,18 +33,8 @@ public:
 
 private:
     QGroupBox* buildGridFrame();
-    void wireEvents();
 
     const RecalculationTable& table_;
 };
-
-// The form of one twin, so that each module can load its own on first use.
-template <Twin T>
-class FormOf final : public FormRecalculation {
-public:
-    FormOf() : FormRecalculation(T) {}
-};
-using FormNOVE = FormOf<Twin::NOVE>;
-using FormRUBE = FormOf<Twin::RUBE>;
 
 }  // namespace quindol

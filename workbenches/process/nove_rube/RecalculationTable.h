@@ -9,8 +9,9 @@
 namespace quindol {
 
 // NOVE recalculates pole figures from an ODF, RUBE inverse pole figures. Their workbenches are
-// twins: one form and one module serve both, and this table holds everything that tells them
-// apart (the code names the files, procedures, messages and the command word).
+// twins: one form and one module declaration serve both, and this table holds, one row per
+// twin, everything that tells them apart (the code names the files, procedures, messages and
+// the command word).
 enum class Twin { NOVE, RUBE };
 
 struct Reflection {

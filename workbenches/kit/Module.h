@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/record/DatasetRecord.h"
+#include "kit/Checks.h"
+#include "kit/ConfigLines.h"
+#include "kit/Params.h"
+#include "kit/Workbench.h"
+#include "kit/WorkbenchForm.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+namespace quindol::kit {
+
+// A workbench declared as its tables. The module is the kit's; the workbench gives the
+// declaration, its form (a view that builds its frames) and, where it has them, its quirks.
+//
+// The full example is process/vati/ModuleVATI.cpp (and kit/Workbench.h's header comment):
+//
+//   const kit::Declaration kVATI{.program = {...}, .makeForm = ..., .helpButtonContext = 41,
+//                                .data = kit::binaryOdf(), .frames = {...}, .enableRules = {...},
+//                                .configLines = ..., .readChecks = {...}, .saveChecks = {...}};
+//   kit::Module& vatiModule() { static kit::Module module(kVATI); return module; }
+//   void VATILoad() { vatiModule().Load(); }
+
+// The data file a workbench works on: the demonstration file of its Default, the reader of its
+// header, and the chooser's type word and pattern for Change File.
+struct DataFileKind {
+    QString demoFile;                                // "DEMO1.YOa"
+    std::function<void(DatasetRecord&)> reader;      // ReadBinaryOdfHeader
+    QString typeWord;                                // "Y??"
+    QString pattern;                                 // "*.y??"
+    bool rereadByReadCFG = true;  // ReadCFG reads the named file's header after the CFG
+};
+DataFileKind binaryOdf(const QString& demoFile = QStringLiteral("DEMO1.YOa"));
+
+// What a workbench does beyond its tables, each optional.
+struct Quirks {
+    std::function<void(WorkbenchForm&)> prepareForm;                   // each Load: lists, grids
+    std::function<void(DatasetRecord&)> defaults;                      // after the declared ones
+    std::function<void(WorkbenchForm&, const DatasetRecord&)> update;  // after the declared ones
+    std::function<QString(WorkbenchForm&, DatasetRecord&)> save;       // before the checks; error text
+};
+
+struct Declaration {
+    Program program;
+    std::function<WorkbenchForm*(const Declaration&)> makeForm;  // builds the view
+    int helpButtonContext = 0;
+    DataFileKind data;
+    QList<ParamFrame> frames = {};  // parameters shown in frames of their own
+    Params params = {};             // parameters in frames the form builds itself
+    EnableRules enableRules = {};
+    std::function<void(ConfigLines&, DatasetRecord&)> configLines;
+    Checks readChecks = {};   // after ReadCFG: warnings that do not stop the loading
+    Checks saveChecks = {};   // at Save, through MiscMessage: the first failure stops the run;
+                              // the focus goes to the check's control, else to its field's box
+    Quirks quirks = {};
+
+    // Every declared parameter: those of the frames, then the others.
+    Params allParams() const;
+    // The frame declared under `name` (an empty frame when there is none).
+    ParamFrame frame(const QString& name) const;
+};
+
+// The one module shape: <CODE>Load, ReadCFG, Default, refresh, Update, Save and Run over the
+// module's own record, following the declaration. Error boxes carry the procedure names
+// ("VATIReadCFG", "ROVARun").
+class Module {
+public:
+    explicit Module(Declaration declaration);
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    const Declaration& declaration() const { return declaration_; }
+    const Program& program() const { return declaration_.program; }
+    DatasetRecord& record() { return record_; }
+
+    // The form, built and wired on first use: Run, Help, Close, Change File, the declared
+    // parameters' key filters and leave checks, the enable rules.
+    WorkbenchForm& form();
+    WorkbenchForm* loadedForm() const;
+    template <class Form>
+    Form* loadedForm() const {
+        return qobject_cast<Form*>(loadedForm());
+    }
+
+    void Load();
+    void ReadCFG();
+    void Default();
+    void refresh(const QString& path);
+    void Update();
+    void Save();
+    void Run();
+
+    // The configuration file's lines over the record, read or written.
+    void describeCfg(ConfigLines& cfg);
+
+private:
+    void wire(WorkbenchForm& form);
+
+    Declaration declaration_;
+    DatasetRecord record_;
+    QPointer<WorkbenchForm> form_;
+};
+
+}  // namespace quindol::kit
