@@ -1,7 +1,7 @@
 #include "registry.h"
 
 #include "app/WorkbenchCatalog.h"
-#include "convert/rova/ModuleROVA.h"
+#include "acquire_convert_display/rova/ModuleROVA.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "process/nove_rube/ModuleRecalculation.h"

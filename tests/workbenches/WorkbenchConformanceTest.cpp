@@ -3,7 +3,7 @@
 // warning; an unreadable one is reported before the defaults; Help shows its topic; Close
 // unloads the form; Run reports success, an aborted program and a failed one. A workbench's
 // own tests then cover only its particulars. Adding a workbench here is one row.
-#include "convert/rova/ModuleROVA.h"
+#include "acquire_convert_display/rova/ModuleROVA.h"
 #include "core/ShellState.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"

@@ -1,6 +1,6 @@
 // The ROVA workbench through its form: the output boxes as line 7 of ROVA.CFG, the report that
 // names only the outputs asked for, and the symmetry warnings of ReadCFG.
-#include "convert/rova/ModuleROVA.h"
+#include "acquire_convert_display/rova/ModuleROVA.h"
 #include "workbenches/kit/DeclaredWorkbenchFixture.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "convert/rova/ModuleROVA.h"
+#include "acquire_convert_display/rova/ModuleROVA.h"
 
-#include "convert/rova/FormROVA.h"
+#include "acquire_convert_display/rova/FormROVA.h"
 #include "kit/OdfInputFrame.h"
 
 using namespace Qt::StringLiterals;

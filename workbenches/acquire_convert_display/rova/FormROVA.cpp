@@ -1,4 +1,4 @@
-#include "convert/rova/FormROVA.h"
+#include "acquire_convert_display/rova/FormROVA.h"
 
 #include "kit/OdfInputFrame.h"
 
