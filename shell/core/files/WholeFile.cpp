@@ -14,7 +14,7 @@ WholeFileWriter::WholeFileWriter(const QString& path, InPlaceFallback fallback)
     : file_(std::make_unique<QSaveFile>(path)) {
     file_->setDirectWriteFallback(fallback == InPlaceFallback::Allowed);
     if (path.isEmpty())
-        fail(QStringLiteral("Path not found"));
+        error_ = QStringLiteral("Path not found");
     // Unbuffered: every write reaches the file at once, so a short one is seen here.
     else if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail(file_->errorString());
@@ -23,7 +23,8 @@ WholeFileWriter::WholeFileWriter(const QString& path, InPlaceFallback fallback)
 WholeFileWriter::~WholeFileWriter() { discard(); }
 
 void WholeFileWriter::fail(const QString& problem) {
-    if (ok()) error_ = problem.isEmpty() ? QStringLiteral("Disk full") : problem;
+    // The message names the file, so a box about it tells the user which one (and where).
+    if (ok()) error_ = (problem.isEmpty() ? QStringLiteral("Disk full") : problem) + QStringLiteral(": ") + file_->fileName();
     discard();
 }
 

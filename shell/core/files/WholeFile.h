@@ -28,7 +28,7 @@ public:
     WholeFileWriter& operator=(const WholeFileWriter&) = delete;
 
     bool ok() const { return error_.isEmpty(); }
-    QString error() const { return error_; }  // the first problem
+    QString error() const { return error_; }  // the first problem, naming the file
 
     // Appends all of `bytes`; false (with error()) when they could not all be written.
     bool write(const QByteArray& bytes);
