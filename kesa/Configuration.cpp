@@ -111,7 +111,7 @@ std::vector<std::string> echoLines(const RunParameters& p) {
     // Shown when the configuration sets a limit, so older configurations echo as before.
     if (c.orientationLimit)
         lines.push_back(indent + "MAX. ORIENTATIONS         NMAX :"
-                        + (*c.orientationLimit == 0 ? std::string("  NO LIMIT") : widenedIntegerField(*c.orientationLimit, 9)));
+                        + (*c.orientationLimit == 0 ? std::string("  NO LIMIT") : " " + widenedIntegerField(*c.orientationLimit, 8)));
     return lines;
 }
 
