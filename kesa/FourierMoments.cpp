@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <numeric>
@@ -42,15 +43,28 @@ std::mutex& fftwPlannerMutex() {
     return mutex;
 }
 
+// Four doubles at once: in the default build a pair of SSE2 operations, in the clone for
+// processors with AVX2 and FMA one instruction.
+using Four = double __attribute__((vector_size(32)));
+
 // One point's share of one x plane: a W x W patch of rows, each run W cells long; the
-// innermost work of the fast path.
+// innermost work of the fast path, written in runs of four so that it vectorises.
 template <int W>
+__attribute__((target_clones("arch=x86-64-v3", "default")))
 void addToPlane(double* plane, const std::size_t* rows, double wx, const double* ky, const double* kz) {
+    constexpr int kFours = W / 4;
+    Four z[kFours];
+    std::memcpy(z, kz, sizeof z);
     for (int dy = 0; dy < W; ++dy) {
         const double wxy = wx * ky[dy];
         double* run = plane + rows[dy];
-#pragma GCC ivdep
-        for (int dz = 0; dz < W; ++dz) run[dz] += wxy * kz[dz];
+        for (int f = 0; f < kFours; ++f) {
+            Four cells;
+            std::memcpy(&cells, run + 4 * f, sizeof cells);
+            cells += wxy * z[f];
+            std::memcpy(run + 4 * f, &cells, sizeof cells);
+        }
+        for (int dz = 4 * kFours; dz < W; ++dz) run[dz] += wxy * kz[dz];
     }
 }
 

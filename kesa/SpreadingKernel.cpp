@@ -70,6 +70,8 @@ double SpreadingKernel::exact(double z) const {
 
 long SpreadingKernel::firstPoint(double t) const { return static_cast<long>(std::ceil(t - halfWidth_)); }
 
+// Cloned for processors with AVX2 and FMA, where the recurrence runs four points at a time.
+__attribute__((target_clones("arch=x86-64-v3", "default")))
 void SpreadingKernel::values(double t, long j0, double* out) const {
     // Grid point j0 + j sits at z = (j + f - width / 2) / (width / 2), f = j0 - t + width / 2
     // in [0, 1]; Clenshaw's recurrence in x = 2 f - 1 for all points at once.
