@@ -1,6 +1,7 @@
 #include "FourierMoments.h"
 
 #include "AngleRange.h"
+#include "CpuClones.h"
 #include "SpreadingKernel.h"
 
 #include <fftw3.h>
@@ -50,7 +51,7 @@ using Four = double __attribute__((vector_size(32)));
 // One point's share of one x plane: a W x W patch of rows, each run W cells long; the
 // innermost work of the fast path, written in runs of four so that it vectorises.
 template <int W>
-__attribute__((target_clones("arch=x86-64-v3", "default")))
+KESA_CLONED_FOR_AVX2
 void addToPlane(double* plane, const std::size_t* rows, double wx, const double* ky, const double* kz) {
     constexpr int kFours = W / 4;
     Four z[kFours];
