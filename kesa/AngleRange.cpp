@@ -8,11 +8,14 @@ namespace {
 const double kPi = std::acos(-1.0);
 const double kTwoPi = 2.0 * kPi;
 
+// x less whole turns, exactly; most angles have none to lose, and fmod is slow.
+double withoutWholeTurns(double x) { return std::fabs(x) < kTwoPi ? x : std::fmod(x, kTwoPi); }
+
 }  // namespace
 
 Orientation withAnglesInRange(const Orientation& o) {
     Orientation r = o;
-    double beta = std::fmod(o.beta, kTwoPi);  // exact, so in-range angles stay as they are
+    double beta = withoutWholeTurns(o.beta);  // exact, so in-range angles stay as they are
     bool halfTurns = false;
     if (beta < 0.0) {
         beta = -beta;
@@ -23,11 +26,11 @@ Orientation withAnglesInRange(const Orientation& o) {
         halfTurns = !halfTurns;
     }
     r.beta = beta;
-    r.alpha = std::fmod(o.alpha, kTwoPi);
-    r.gamma = std::fmod(o.gamma, kTwoPi);
+    r.alpha = withoutWholeTurns(o.alpha);
+    r.gamma = withoutWholeTurns(o.gamma);
     if (halfTurns) {
-        r.alpha = std::fmod(r.alpha + kPi, kTwoPi);
-        r.gamma = std::fmod(r.gamma + kPi, kTwoPi);
+        r.alpha = withoutWholeTurns(r.alpha + kPi);
+        r.gamma = withoutWholeTurns(r.gamma + kPi);
     }
     return r;
 }

@@ -75,19 +75,27 @@ struct Footprint {
     long first;  // first grid point touched (may lie below 0 or reach past n - 1)
 };
 
+}  // namespace
+
+// Spreads blocks of points onto the grid; keeps its buffers from block to block, so a stream
+// of blocks allocates nothing after the first.
 class Spreader {
     static constexpr int kBlock = 16;
 
 public:
-    Spreader(const std::vector<Orientation>& orientations, int n, const SpreadingKernel& kernel, int weightExponent)
-        : n_(n), row_(rowLength(n, kernel.width())), kernel_(kernel) {
+    Spreader(int n, const SpreadingKernel& kernel) : n_(n), row_(rowLength(n, kernel.width())), kernel_(kernel) {}
+
+    // Takes the points of `orientations`, weights times 2^-weightExponent, in place of the
+    // previous block's.
+    void load(const std::vector<Orientation>& orientations, int weightExponent) {
+        const int n = n_;
         const double step = kTwoPi / n;
         const std::size_t count = orientations.size();
-        std::vector<Point> points(count);
+        unsorted_.resize(count);
         // Points in the order of the block of the grid they start in: consecutive points then
         // write to the same few hundred kilobytes, which stay in the cache.
         const int blocks = (n + kBlock - 1) / kBlock;
-        std::vector<int> block(count);
+        keys_.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             const Orientation o = withAnglesInRange(orientations[i]);
             const double angles[3] = {o.alpha, o.beta, o.gamma};
@@ -95,17 +103,17 @@ public:
             for (int d = 0; d < 3; ++d) {
                 double t = reducedAngle(angles[d]) / step;
                 if (t >= n) t -= n;  // a whole turn by rounding
-                points[i].at[d] = {t, kernel.firstPoint(t)};
-                key = key * blocks + wrapped(points[i].at[d].first) / kBlock;
+                unsorted_[i].at[d] = {t, kernel_.firstPoint(t)};
+                key = key * blocks + wrapped(unsorted_[i].at[d].first) / kBlock;
             }
-            points[i].weight = std::ldexp(o.weight, -weightExponent);
-            block[i] = key;
+            unsorted_[i].weight = std::ldexp(o.weight, -weightExponent);
+            keys_[i] = key;
         }
-        std::vector<int> start(static_cast<std::size_t>(blocks) * blocks * blocks + 1, 0);
-        for (int key : block) ++start[key + 1];
-        std::partial_sum(start.begin(), start.end(), start.begin());
+        start_.assign(static_cast<std::size_t>(blocks) * blocks * blocks + 1, 0);
+        for (int key : keys_) ++start_[key + 1];
+        std::partial_sum(start_.begin(), start_.end(), start_.begin());
         points_.resize(count);
-        for (std::size_t i = 0; i < count; ++i) points_[start[block[i]]++] = points[i];
+        for (std::size_t i = 0; i < count; ++i) points_[start_[keys_[i]]++] = unsorted_[i];
     }
 
     // Adds the points' contributions to the x planes lo ... hi - 1 of `grid`, then folds each
@@ -181,9 +189,10 @@ private:
     int row_;
     const SpreadingKernel& kernel_;
     std::vector<Point> points_;
+    std::vector<Point> unsorted_;
+    std::vector<int> keys_;
+    std::vector<int> start_;
 };
-
-}  // namespace
 
 // The spreading grid: tens of megabytes written at random places. Fresh anonymous memory
 // comes zeroed, and huge pages spare most of the page faults and TLB misses.
@@ -244,13 +253,15 @@ MomentGrid::MomentGrid(int degree, int kernelWidth, int threads)
       kernel_(kernelWidth) {
     if (kernelWidth < 10 || kernelWidth > 16) throw std::invalid_argument("kernel width outside 10 to 16");
     grid_ = std::make_unique<GridBuffer>(static_cast<std::size_t>(n_) * n_ * row_);
+    spreader_ = std::make_unique<Spreader>(n_, kernel_);
 }
 
 MomentGrid::~MomentGrid() = default;
 
 void MomentGrid::add(const std::vector<Orientation>& block, int weightExponent) {
     if (block.empty()) return;
-    const Spreader spreader(block, n_, kernel_, weightExponent);
+    Spreader& spreader = *spreader_;
+    spreader.load(block, weightExponent);
     double* grid = grid_->data();
     const int n = n_;
     const int threads = threads_;

@@ -39,6 +39,7 @@ private:
 FourierMoments directMoments(const std::vector<Orientation>& orientations, int degree);
 
 class GridBuffer;
+class Spreader;
 
 // The periodic grid of twice the needed resolution onto which weighted orientations are
 // spread, block after block, for the moments up to a degree. Its size depends on the degree
@@ -66,6 +67,7 @@ private:
     int threads_;
     SpreadingKernel kernel_;
     std::unique_ptr<GridBuffer> grid_;
+    std::unique_ptr<Spreader> spreader_;
 };
 
 // Each weight spread onto a periodic grid of twice the needed resolution with a kernel of
