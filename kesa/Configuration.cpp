@@ -109,9 +109,16 @@ std::vector<std::string> echoLines(const RunParameters& p) {
             + fixedField(c.minimumWeights[1], 9, 3) + fixedField(c.minimumWeights[2], 9, 3),
     };
     // Shown when the configuration sets a limit, so older configurations echo as before.
-    if (c.orientationLimit)
-        lines.push_back(indent + "MAX. ORIENTATIONS         NMAX :"
-                        + (*c.orientationLimit == 0 ? std::string("  NO LIMIT") : " " + widenedIntegerField(*c.orientationLimit, 8)));
+    if (c.orientationLimit) {
+        std::string line = indent + "MAX. ORIENTATIONS         NMAX :";
+        if (*c.orientationLimit == 0) {
+            line += "  NO LIMIT";
+        } else {
+            line += ' ';
+            line += widenedIntegerField(*c.orientationLimit, 8);
+        }
+        lines.push_back(line);
+    }
     return lines;
 }
 
