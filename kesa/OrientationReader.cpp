@@ -62,7 +62,7 @@ bool OrientationReader::read(std::vector<Orientation>& block, std::size_t count)
             break;
         }
         if (s.fileFormat == 3)
-            for (double& angle : v.angles) angle /= pi / 180.0;
+            for (double& angle : v.angles) angle = degreesFromRadians(angle);
         if (s.fileFormat == 2 && v.weight2 != 0.0) v.weight2 = 1.0 / v.weight2;
 
         ++linesRead_;

@@ -121,6 +121,34 @@ TEST(KesaHostileInput, ReferencePathWorksOnTheRotationWhateverItsAngles) {
     }
 }
 
+// Lines whose angles overflow on their way to degrees: TSL radians near the largest number,
+// an axis-angle half turn whose azimuth is doubled. The reader keeps them finite.
+TEST(KesaHostileInput, HugeAnglesStayFiniteThroughEveryConversion) {
+    const struct {
+        const char* name;
+        int format;
+        int conversion;
+        std::string line;
+    } cases[] = {
+        {"TSL radians", 3, 3, "-1e307 1.7e308 -1.7e308 0 0 1 1\n"},
+        {"axis-angle half turn", 1, 6, "1.7e308 90 180 1\n"},
+        {"Bunge", 1, 1, "-1.7e308 1.7e308 1.7e308 1\n"},
+    };
+    for (const auto& c : cases) {
+        OrientationSelection s;
+        s.fileFormat = c.format;
+        s.conversionCode = c.conversion;
+        s.numberToUse = 10;
+        std::istringstream in((c.format == 3 ? std::string() : std::string(7, '\n')) + c.line);
+        const OrientationReadResult r = readOrientationFile(in, s);
+        ASSERT_EQ(r.orientations.size(), 1u) << c.name;
+        const Orientation& o = r.orientations[0];
+        EXPECT_TRUE(std::isfinite(o.alpha) && std::isfinite(o.beta) && std::isfinite(o.gamma)) << c.name;
+        const Comparison paths = comparePaths(clusterWith(o), 1, 1, 8);
+        EXPECT_LT(paths.deviation, 1e-10 * paths.largest) << c.name;
+    }
+}
+
 // Fault 1 as found: 599 plain lines and one with a huge beta, Kocks angles, a cubic crystal.
 TEST(KesaHostileInput, AWholeRunWithAHugeBetaOnTheFastPathCompletes) {
     for (const char* beta : {"-1.186e20", "1.613e19"}) {
