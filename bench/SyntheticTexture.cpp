@@ -65,28 +65,39 @@ Orientation toEuler(const Rotation& g, double weight) {
 
 }  // namespace
 
-std::vector<Orientation> rollingTexture(std::size_t count, unsigned long long seed) {
+struct RollingTextureSource::State {
+    Random random;
+    double weight;
+};
+
+RollingTextureSource::RollingTextureSource(std::size_t count, unsigned long long seed)
+    : state_(new State{Random(seed), count == 0 ? 0.0 : 1.0 / static_cast<double>(count)}) {}
+
+RollingTextureSource::~RollingTextureSource() = default;
+
+Orientation RollingTextureSource::next() {
     // Bunge angles (phi1, PHI, phi2) of the components; alpha = phi1 - 90, gamma = phi2 + 90.
-    const double components[][3] = {{90, 35, 45}, {35, 45, 0}, {59, 37, 63}, {0, 45, 0}, {0, 0, 0}};
+    static const double components[][3] = {{90, 35, 45}, {35, 45, 0}, {59, 37, 63}, {0, 45, 0}, {0, 0, 0}};
     const double scatter = 8.0 * kDegree;
-    Random random(seed);
+    Random& random = state_->random;
+    Rotation g;
+    if (random.uniform() < 0.3) {
+        g = fromQuaternion(random.normal(), random.normal(), random.normal(), random.normal());
+    } else {
+        const double* c = components[static_cast<int>(random.uniform() * 5.0) % 5];
+        const Rotation ideal = fromEuler((c[0] - 90) * kDegree, c[1] * kDegree, (c[2] + 90) * kDegree);
+        // A small rotation: a vector part of about `scatter` / 2 per axis.
+        const double half = scatter / 2.0;
+        g = product(ideal, fromQuaternion(1.0, half * random.normal(), half * random.normal(), half * random.normal()));
+    }
+    return toEuler(g, state_->weight);
+}
+
+std::vector<Orientation> rollingTexture(std::size_t count, unsigned long long seed) {
+    RollingTextureSource source(count, seed);
     std::vector<Orientation> orientations;
     orientations.reserve(count);
-    const double weight = count == 0 ? 0.0 : 1.0 / static_cast<double>(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        Rotation g;
-        if (random.uniform() < 0.3) {
-            g = fromQuaternion(random.normal(), random.normal(), random.normal(), random.normal());
-        } else {
-            const double* c = components[static_cast<int>(random.uniform() * 5.0) % 5];
-            const Rotation ideal = fromEuler((c[0] - 90) * kDegree, c[1] * kDegree, (c[2] + 90) * kDegree);
-            // A small rotation: a vector part of about `scatter` / 2 per axis.
-            const double half = scatter / 2.0;
-            g = product(ideal, fromQuaternion(1.0, half * random.normal(), half * random.normal(),
-                                              half * random.normal()));
-        }
-        orientations.push_back(toEuler(g, weight));
-    }
+    for (std::size_t i = 0; i < count; ++i) orientations.push_back(source.next());
     return orientations;
 }
 

@@ -5,6 +5,8 @@
 #include "ListInput.h"
 #include "SymmetryGroups.h"
 
+#include <limits>
+
 namespace kesa {
 namespace {
 
@@ -17,9 +19,23 @@ std::string describe(const ReadOutcome& outcome) {
            + (outcome.wantedInteger ? "an integer" : "a number");
 }
 
+// Line 12 is optional: its absence (the end of the file, blank lines aside) keeps the default.
+bool optionalLimit(LineReader& lines, Configuration& c, ConfigurationResult& result) {
+    long long limit = 0;
+    const ReadOutcome outcome = readList(lines, {&limit});
+    if (outcome.status == ReadStatus::EndOfFile) return true;
+    if (!outcome) {
+        result.error = describe(outcome);
+        return false;
+    }
+    c.orientationLimit = limit;
+    return true;
+}
+
 }  // namespace
 
 const char* const kSymmetryCodeMessage = "*** ERROR READING SYMMETRY CODE! DEFAULTS TO 1 ***";
+const char* const kOrientationLimitMessage = "*** MAXIMUM ORIENTATIONS BELOW 0! DEFAULTS TO 50000 ***";
 
 ConfigurationResult readConfiguration(std::istream& in) {
     ConfigurationResult result;
@@ -47,7 +63,7 @@ ConfigurationResult readConfiguration(std::istream& in) {
                     && numbers({&c.eulerConvention}) && numbers({&c.fileFormat})
                     && numbers({&c.numberToUse, &c.numberToSkip, &c.phase})
                     && numbers({&c.minimumWeights[0], &c.minimumWeights[1], &c.minimumWeights[2]})
-                    && numbers({&c.halfWidth}) && numbers({&c.lend, &c.inv});
+                    && numbers({&c.halfWidth}) && numbers({&c.lend, &c.inv}) && optionalLimit(lines, c, result);
     if (ok) result.configuration = c;
     return result;
 }
@@ -69,13 +85,21 @@ RunParameters checkParameters(const Configuration& configuration) {
     if (c.fileFormat == 0) c.fileFormat = 5;
     if (c.halfWidth < 0.0 || c.halfWidth > 360.0) c.halfWidth = 0.0;
     if (c.lend > kHighestDegree) c.lend = kHighestDegree;
+    if (c.orientationLimit) {
+        if (*c.orientationLimit < 0) {
+            c.orientationLimit = static_cast<long long>(kDefaultOrientationLimit);
+            p.badOrientationLimit = true;
+        }
+        p.orientationLimit = *c.orientationLimit == 0 ? std::numeric_limits<std::size_t>::max()
+                                                      : static_cast<std::size_t>(*c.orientationLimit);
+    }
     return p;
 }
 
 std::vector<std::string> echoLines(const RunParameters& p) {
     const Configuration& c = p.configuration;
     const std::string indent(5, ' ');
-    return {
+    std::vector<std::string> lines = {
         indent + "SAMPLE  SYMMETRY          IGA :" + integerField(c.sampleCode, 5),
         indent + "CRYSTAL SYMMETRY          IGB :" + integerField(c.crystalCode, 5),
         indent + "OD-INVERSION SYMMETRY     INV :" + integerField(c.inv, 5),
@@ -84,6 +108,18 @@ std::vector<std::string> echoLines(const RunParameters& p) {
         indent + "MIN. WEIGHT 1,2,3        WMIN :" + fixedField(c.minimumWeights[0], 9, 3)
             + fixedField(c.minimumWeights[1], 9, 3) + fixedField(c.minimumWeights[2], 9, 3),
     };
+    // Shown when the configuration sets a limit, so older configurations echo as before.
+    if (c.orientationLimit) {
+        std::string line = indent + "MAX. ORIENTATIONS         NMAX :";
+        if (*c.orientationLimit == 0) {
+            line += "  NO LIMIT";
+        } else {
+            line += ' ';
+            line += widenedIntegerField(*c.orientationLimit, 8);
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 }  // namespace kesa

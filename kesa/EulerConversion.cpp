@@ -36,6 +36,11 @@ double reduceDegrees(double x) {
     return x;
 }
 
+double degreesFromRadians(double x) {
+    const double degrees = x / (pi() / 180.0);
+    return std::isfinite(degrees) ? degrees : std::fmod(x, 2.0 * pi()) / (pi() / 180.0);
+}
+
 EulerAngles toProgramConvention(int code, double a1, double a2, double a3) {
     switch (code) {
     case 3: return {reduceDegrees(a1), a2, reduceDegrees(a3)};
@@ -50,7 +55,8 @@ EulerAngles axisAngleToEuler(double phi, double theta, double omega) {
     if (omega == 0.0 || omega == 360.0) return {0.0, 0.0, 0.0};
     if (theta == 0.0) return {omega, 0.0, 0.0};
     if (theta == 180.0) return {360.0 - omega, 0.0, 0.0};
-    if (omega == 180.0 && theta == 90.0) return {reduceDegrees(2.0 * phi - 180.0), 180.0, 0.0};
+    // phi less whole turns (exact), so that doubling it cannot overflow
+    if (omega == 180.0 && theta == 90.0) return {reduceDegrees(2.0 * std::fmod(phi, 360.0) - 180.0), 180.0, 0.0};
 
     const double toRadians = pi() / 180.0;
     const double cw = std::cos(omega * toRadians);

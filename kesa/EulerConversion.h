@@ -15,6 +15,9 @@ struct EulerAngles {
 // 3 -> 14 (Canova), 4 -> 9 (Kocks), 5 -> 6 (axis-angle); any other value -> 1.
 int conversionCode(int eulerConvention);
 
+// Radians in degrees; a value too large to be written in degrees loses its whole turns first.
+double degreesFromRadians(double x);
+
 // x brought into 0 <= x < 360 by whole turns (360 itself becomes 0).
 double reduceDegrees(double x);
 

@@ -25,6 +25,11 @@ std::string integerField(long long value, int width) {
     return rightAligned(std::to_string(value), width);
 }
 
+std::string widenedIntegerField(long long value, int width) {
+    const std::string text = std::to_string(value);
+    return rightAligned(text, std::max(width, static_cast<int>(text.size())));
+}
+
 std::string fixedField(double value, int width, int decimals) {
     if (!std::isfinite(value)) return rightAligned(nonFinite(value), width);
     char buffer[400];

@@ -8,6 +8,9 @@ namespace kesa {
 
 // An integer right-aligned in `width` columns.
 std::string integerField(long long value, int width);
+// Right-aligned in `width` columns, or as many as the value needs: for counts in console
+// lines, which may outgrow their columns.
+std::string widenedIntegerField(long long value, int width);
 
 // A real right-aligned in `width` columns with `decimals` digits after the point.
 std::string fixedField(double value, int width, int decimals);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace kesa {
 namespace {
@@ -69,7 +70,12 @@ int FourierHarmonicSums::defaultThreads() {
 
 FourierHarmonicSums::FourierHarmonicSums(const std::vector<Orientation>& orientations,
                                          const FactorialTables& tables, int lend, int threads)
-    : orientations_(orientations), tables_(tables), lend_(lend), threads_(threads) {}
+    : orientations_(&orientations), tables_(tables), lend_(lend), threads_(threads) {}
+
+FourierHarmonicSums::FourierHarmonicSums(FourierMoments moments, const FactorialTables& tables, int lend)
+    : orientations_(nullptr), tables_(tables), lend_(lend), threads_(1), moments_(std::move(moments)) {
+    if (moments_->degree() < lend) throw std::invalid_argument("moments below the highest degree");
+}
 
 FourierHarmonicSums::PairSums FourierHarmonicSums::pairSums(int l, int an, int am) const {
     const int span = 2 * l + 1;
@@ -81,7 +87,7 @@ FourierHarmonicSums::PairSums FourierHarmonicSums::pairSums(int l, int an, int a
         x[l - k] = mirror * value;
     }
     PairSums sums{};
-    const int top = lend_;
+    const int top = moments_->degree();
     for (int sa = 0; sa < (am == 0 ? 1 : 2); ++sa)
         for (int sc = 0; sc < (an == 0 ? 1 : 2); ++sc) {
             const Complex* line = moments_->line(sa == 0 ? am : -am, sc == 0 ? an : -an) + (top - l);
@@ -108,7 +114,7 @@ FourierHarmonicSums::PairSums FourierHarmonicSums::pairSums(int l, int an, int a
 Matrix FourierHarmonicSums::sum(const DegreeFunctions& degree) {
     const int l = degree.l;
     if (l > lend_) throw std::out_of_range("degree beyond the moments worked out");
-    if (!moments_) moments_ = spreadMoments(orientations_, lend_, 13, threads_);
+    if (!moments_) moments_ = spreadMoments(*orientations_, lend_, 13, threads_);
     const double pi = std::acos(-1.0);
     reducedRotationMatrix(l, pi / 2.0, tables_, halfTurn_);
 

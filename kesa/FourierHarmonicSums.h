@@ -20,6 +20,8 @@ class FourierHarmonicSums final : public HarmonicSums {
 public:
     FourierHarmonicSums(const std::vector<Orientation>& orientations, const FactorialTables& tables, int lend,
                         int threads = defaultThreads());
+    // From moments up to `lend` worked out beforehand (a stream of orientations).
+    FourierHarmonicSums(FourierMoments moments, const FactorialTables& tables, int lend);
 
     Matrix sum(const DegreeFunctions& degree) override;
 
@@ -30,7 +32,7 @@ private:
     struct PairSums;
     PairSums pairSums(int l, int an, int am) const;
 
-    const std::vector<Orientation>& orientations_;
+    const std::vector<Orientation>* orientations_;  // none when the moments came ready
     const FactorialTables& tables_;
     int lend_;
     int threads_;

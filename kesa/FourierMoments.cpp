@@ -1,5 +1,7 @@
 #include "FourierMoments.h"
 
+#include "AngleRange.h"
+#include "CpuClones.h"
 #include "SpreadingKernel.h"
 
 #include <fftw3.h>
@@ -9,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <numeric>
@@ -35,47 +38,34 @@ int fftFriendlySize(int minimum) {
     }
 }
 
-// The spreading grid: tens of megabytes written at random places. Fresh anonymous memory
-// comes zeroed, and huge pages spare most of the page faults and TLB misses.
-class GridBuffer {
-public:
-    explicit GridBuffer(std::size_t cells) : bytes_(cells * sizeof(double) + kHugePage) {
-        void* mapping = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapping == MAP_FAILED) throw std::bad_alloc();
-        mapping_ = mapping;
-        const auto address = reinterpret_cast<std::uintptr_t>(mapping);
-        const std::uintptr_t aligned = (address + kHugePage - 1) / kHugePage * kHugePage;
-        data_ = reinterpret_cast<double*>(aligned);
-        madvise(data_, cells * sizeof(double), MADV_HUGEPAGE);
-    }
-    ~GridBuffer() { munmap(mapping_, bytes_); }
-    GridBuffer(const GridBuffer&) = delete;
-    GridBuffer& operator=(const GridBuffer&) = delete;
-
-    double* data() const { return data_; }
-
-private:
-    static constexpr std::size_t kHugePage = 2u << 20;
-    std::size_t bytes_;
-    void* mapping_ = nullptr;
-    double* data_ = nullptr;
-};
-
 // FFTW's planner is not thread-safe, and its thread support is set up once per process.
 std::mutex& fftwPlannerMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
+// Four doubles at once: in the default build a pair of SSE2 operations, in the clone for
+// processors with AVX2 and FMA one instruction.
+using Four = double __attribute__((vector_size(32)));
+
 // One point's share of one x plane: a W x W patch of rows, each run W cells long; the
-// innermost work of the fast path.
+// innermost work of the fast path, written in runs of four so that it vectorises.
 template <int W>
+KESA_CLONED_FOR_AVX2
 void addToPlane(double* plane, const std::size_t* rows, double wx, const double* ky, const double* kz) {
+    constexpr int kFours = W / 4;
+    Four z[kFours];
+    std::memcpy(z, kz, sizeof z);
     for (int dy = 0; dy < W; ++dy) {
         const double wxy = wx * ky[dy];
         double* run = plane + rows[dy];
-#pragma GCC ivdep
-        for (int dz = 0; dz < W; ++dz) run[dz] += wxy * kz[dz];
+        for (int f = 0; f < kFours; ++f) {
+            Four cells;
+            std::memcpy(&cells, run + 4 * f, sizeof cells);
+            cells += wxy * z[f];
+            std::memcpy(run + 4 * f, &cells, sizeof cells);
+        }
+        for (int dz = 4 * kFours; dz < W; ++dz) run[dz] += wxy * kz[dz];
     }
 }
 
@@ -85,36 +75,45 @@ struct Footprint {
     long first;  // first grid point touched (may lie below 0 or reach past n - 1)
 };
 
+}  // namespace
+
+// Spreads blocks of points onto the grid; keeps its buffers from block to block, so a stream
+// of blocks allocates nothing after the first.
 class Spreader {
     static constexpr int kBlock = 16;
 
 public:
-    Spreader(const std::vector<Orientation>& orientations, int n, const SpreadingKernel& kernel)
-        : n_(n), row_(rowLength(n, kernel.width())), kernel_(kernel) {
+    Spreader(int n, const SpreadingKernel& kernel) : n_(n), row_(rowLength(n, kernel.width())), kernel_(kernel) {}
+
+    // Takes the points of `orientations`, weights times 2^-weightExponent, in place of the
+    // previous block's.
+    void load(const std::vector<Orientation>& orientations, int weightExponent) {
+        const int n = n_;
         const double step = kTwoPi / n;
         const std::size_t count = orientations.size();
-        std::vector<Point> points(count);
+        unsorted_.resize(count);
         // Points in the order of the block of the grid they start in: consecutive points then
         // write to the same few hundred kilobytes, which stay in the cache.
         const int blocks = (n + kBlock - 1) / kBlock;
-        std::vector<int> block(count);
+        keys_.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
-            const Orientation& o = orientations[i];
+            const Orientation o = withAnglesInRange(orientations[i]);
             const double angles[3] = {o.alpha, o.beta, o.gamma};
             int key = 0;
             for (int d = 0; d < 3; ++d) {
-                const double t = reducedAngle(angles[d]) / step;
-                points[i].at[d] = {t, kernel.firstPoint(t)};
-                key = key * blocks + wrapped(points[i].at[d].first) / kBlock;
+                double t = reducedAngle(angles[d]) / step;
+                if (t >= n) t -= n;  // a whole turn by rounding
+                unsorted_[i].at[d] = {t, kernel_.firstPoint(t)};
+                key = key * blocks + wrapped(unsorted_[i].at[d].first) / kBlock;
             }
-            points[i].weight = o.weight;
-            block[i] = key;
+            unsorted_[i].weight = std::ldexp(o.weight, -weightExponent);
+            keys_[i] = key;
         }
-        std::vector<int> start(static_cast<std::size_t>(blocks) * blocks * blocks + 1, 0);
-        for (int key : block) ++start[key + 1];
-        std::partial_sum(start.begin(), start.end(), start.begin());
+        start_.assign(static_cast<std::size_t>(blocks) * blocks * blocks + 1, 0);
+        for (int key : keys_) ++start_[key + 1];
+        std::partial_sum(start_.begin(), start_.end(), start_.begin());
         points_.resize(count);
-        for (std::size_t i = 0; i < count; ++i) points_[start[block[i]]++] = points[i];
+        for (std::size_t i = 0; i < count; ++i) points_[start_[keys_[i]]++] = unsorted_[i];
     }
 
     // Adds the points' contributions to the x planes lo ... hi - 1 of `grid`, then folds each
@@ -190,9 +189,36 @@ private:
     int row_;
     const SpreadingKernel& kernel_;
     std::vector<Point> points_;
+    std::vector<Point> unsorted_;
+    std::vector<int> keys_;
+    std::vector<int> start_;
 };
 
-}  // namespace
+// The spreading grid: tens of megabytes written at random places. Fresh anonymous memory
+// comes zeroed, and huge pages spare most of the page faults and TLB misses.
+class GridBuffer {
+public:
+    explicit GridBuffer(std::size_t cells) : bytes_(cells * sizeof(double) + kHugePage) {
+        void* mapping = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapping == MAP_FAILED) throw std::bad_alloc();
+        mapping_ = mapping;
+        const auto address = reinterpret_cast<std::uintptr_t>(mapping);
+        const std::uintptr_t aligned = (address + kHugePage - 1) / kHugePage * kHugePage;
+        data_ = reinterpret_cast<double*>(aligned);
+        madvise(data_, cells * sizeof(double), MADV_HUGEPAGE);
+    }
+    ~GridBuffer() { munmap(mapping_, bytes_); }
+    GridBuffer(const GridBuffer&) = delete;
+    GridBuffer& operator=(const GridBuffer&) = delete;
+
+    double* data() const { return data_; }
+
+private:
+    static constexpr std::size_t kHugePage = 2u << 20;
+    std::size_t bytes_;
+    void* mapping_ = nullptr;
+    double* data_ = nullptr;
+};
 
 FourierMoments::FourierMoments(int degree)
     : degree_(degree), data_(static_cast<std::size_t>(2 * degree + 1) * (2 * degree + 1) * (2 * degree + 1)) {}
@@ -204,7 +230,8 @@ FourierMoments directMoments(const std::vector<Orientation>& orientations, int d
     auto powers = [degree](double angle, std::vector<Complex>& out) {
         for (int j = -degree; j <= degree; ++j) out[j + degree] = std::polar(1.0, j * angle);
     };
-    for (const Orientation& o : orientations) {
+    for (const Orientation& given : orientations) {
+        const Orientation o = withAnglesInRange(given);
         powers(o.alpha, ea);
         powers(o.beta, ek);
         powers(o.gamma, ec);
@@ -218,37 +245,54 @@ FourierMoments directMoments(const std::vector<Orientation>& orientations, int d
     return moments;
 }
 
-FourierMoments spreadMoments(const std::vector<Orientation>& orientations, int degree, int kernelWidth,
-                             int threads) {
+MomentGrid::MomentGrid(int degree, int kernelWidth, int threads)
+    : degree_(degree),
+      n_(fftFriendlySize(std::max(2 * (2 * degree + 1), 2 * kernelWidth))),
+      row_(Spreader::rowLength(n_, kernelWidth)),
+      threads_(std::max(threads, 1)),
+      kernel_(kernelWidth) {
     if (kernelWidth < 10 || kernelWidth > 16) throw std::invalid_argument("kernel width outside 10 to 16");
-    FourierMoments moments(degree);
-    if (orientations.empty()) return moments;
-    threads = std::max(threads, 1);
-    const SpreadingKernel kernel(kernelWidth);
-    const int n = fftFriendlySize(std::max(2 * (2 * degree + 1), 2 * kernelWidth));
-    const int row = Spreader::rowLength(n, kernelWidth);
+    grid_ = std::make_unique<GridBuffer>(static_cast<std::size_t>(n_) * n_ * row_);
+    spreader_ = std::make_unique<Spreader>(n_, kernel_);
+}
+
+MomentGrid::~MomentGrid() = default;
+
+void MomentGrid::add(const std::vector<Orientation>& block, int weightExponent) {
+    if (block.empty()) return;
+    Spreader& spreader = *spreader_;
+    spreader.load(block, weightExponent);
+    double* grid = grid_->data();
+    const int n = n_;
+    const int threads = threads_;
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back([&, t] { spreader.spread(grid, n * t / threads, n * (t + 1) / threads); });
+    spreader.spread(grid, 0, n / threads);
+    for (std::thread& worker : workers) worker.join();
+}
+
+void MomentGrid::scaleDown(int exponent) {
+    double* grid = grid_->data();
+    const std::size_t cells = static_cast<std::size_t>(n_) * n_ * row_;
+    for (std::size_t i = 0; i < cells; ++i) grid[i] = std::ldexp(grid[i], -exponent);
+}
+
+FourierMoments MomentGrid::moments(double divisor) {
+    const int degree = degree_;
+    const int n = n_;
+    const int row = row_;
     const int half = row / 2;  // complex numbers per row of the transform, in place
-    const std::size_t cells = static_cast<std::size_t>(n) * n * row;
-    const GridBuffer grid(cells);
-
-    {
-        const Spreader spreader(orientations, n, kernel);
-        std::vector<std::thread> workers;
-        for (int t = 1; t < threads; ++t)
-            workers.emplace_back([&, t] { spreader.spread(grid.data(), n * t / threads, n * (t + 1) / threads); });
-        spreader.spread(grid.data(), 0, n / threads);
-        for (std::thread& worker : workers) worker.join();
-    }
-
-    fftw_complex* spectrum = reinterpret_cast<fftw_complex*>(grid.data());
+    FourierMoments moments(degree);
+    fftw_complex* spectrum = reinterpret_cast<fftw_complex*>(grid_->data());
     {
         std::lock_guard<std::mutex> lock(fftwPlannerMutex());
         static const bool threadsReady = fftw_init_threads() != 0;
-        if (threadsReady) fftw_plan_with_nthreads(threads);
+        if (threadsReady) fftw_plan_with_nthreads(threads_);
         const int size[3] = {n, n, n};
         const int realLayout[3] = {n, n, row};
         const int complexLayout[3] = {n, n, half};
-        fftw_plan plan = fftw_plan_many_dft_r2c(3, size, 1, grid.data(), realLayout, 1, 0, spectrum, complexLayout,
+        fftw_plan plan = fftw_plan_many_dft_r2c(3, size, 1, grid_->data(), realLayout, 1, 0, spectrum, complexLayout,
                                                 1, 0, FFTW_ESTIMATE);
         fftw_execute(plan);
         fftw_destroy_plan(plan);
@@ -256,10 +300,10 @@ FourierMoments spreadMoments(const std::vector<Orientation>& orientations, int d
 
     // Each grid sum carries the kernel's transform along every angle; divide it out.
     const double step = kTwoPi / n;
-    const double halfWidth = kernelWidth / 2.0;
+    const double halfWidth = kernel_.width() / 2.0;
     std::vector<double> correction(2 * degree + 1);
     for (int k = -degree; k <= degree; ++k)
-        correction[k + degree] = 1.0 / (halfWidth * kernel.transform(k * step * halfWidth));
+        correction[k + degree] = 1.0 / (halfWidth * kernel_.transform(k * step * halfWidth));
     // Grid index of frequency k and of -k.
     std::vector<std::size_t> plus(2 * degree + 1), minus(2 * degree + 1);
     for (int k = -degree; k <= degree; ++k) {
@@ -274,7 +318,7 @@ FourierMoments spreadMoments(const std::vector<Orientation>& orientations, int d
             const bool direct = c >= 0;
             const std::size_t ix = direct ? plus[a + degree] : minus[a + degree];
             const std::size_t iz = static_cast<std::size_t>(direct ? c : -c);
-            const double scale = correction[a + degree] * correction[c + degree];
+            const double scale = correction[a + degree] * correction[c + degree] / divisor;
             for (int k = -degree; k <= degree; ++k) {
                 const std::size_t iy = direct ? plus[k + degree] : minus[k + degree];
                 const fftw_complex& cell = spectrum[(ix * n + iy) * half + iz];
@@ -283,6 +327,15 @@ FourierMoments spreadMoments(const std::vector<Orientation>& orientations, int d
             }
         }
     return moments;
+}
+
+FourierMoments spreadMoments(const std::vector<Orientation>& orientations, int degree, int kernelWidth,
+                             int threads) {
+    if (kernelWidth < 10 || kernelWidth > 16) throw std::invalid_argument("kernel width outside 10 to 16");
+    if (orientations.empty()) return FourierMoments(degree);
+    MomentGrid grid(degree, kernelWidth, threads);
+    grid.add(orientations);
+    return grid.moments();
 }
 
 }  // namespace kesa

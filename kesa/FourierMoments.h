@@ -1,8 +1,10 @@
 #pragma once
 
 #include "FunctionMatrix.h"
+#include "SpreadingKernel.h"
 
 #include <complex>
+#include <memory>
 #include <vector>
 
 namespace kesa {
@@ -35,6 +37,38 @@ private:
 
 // Term by term: exact, O(N L^3); the yardstick for the spread moments.
 FourierMoments directMoments(const std::vector<Orientation>& orientations, int degree);
+
+class GridBuffer;
+class Spreader;
+
+// The periodic grid of twice the needed resolution onto which weighted orientations are
+// spread, block after block, for the moments up to a degree. Its size depends on the degree
+// alone (about 60 MB at degree 47), not on how many orientations it has taken.
+class MomentGrid {
+public:
+    MomentGrid(int degree, int kernelWidth = 13, int threads = 2);
+    ~MomentGrid();
+    MomentGrid(const MomentGrid&) = delete;
+    MomentGrid& operator=(const MomentGrid&) = delete;
+
+    // Spreads each orientation of `block` with its weight times 2^-weightExponent; the
+    // threads share the block.
+    void add(const std::vector<Orientation>& block, int weightExponent = 0);
+    // Multiplies everything spread so far by 2^-exponent.
+    void scaleDown(int exponent);
+    // The moments of everything spread, divided by `divisor`. The grid is transformed in
+    // place, so this is the last call.
+    FourierMoments moments(double divisor = 1.0);
+
+private:
+    int degree_;
+    int n_;
+    int row_;
+    int threads_;
+    SpreadingKernel kernel_;
+    std::unique_ptr<GridBuffer> grid_;
+    std::unique_ptr<Spreader> spreader_;
+};
 
 // Each weight spread onto a periodic grid of twice the needed resolution with a kernel of
 // `kernelWidth` points per angle, the grid transformed by FFT, the kernel divided out:

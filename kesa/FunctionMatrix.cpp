@@ -1,5 +1,6 @@
 #include "FunctionMatrix.h"
 
+#include "AngleRange.h"
 #include "InvariantCombinations.h"
 
 namespace kesa {
@@ -57,7 +58,8 @@ const Matrix& combineSides(const DegreeFunctions& degree, const Matrix& basisVal
     return result;
 }
 
-const Matrix& FunctionMatrix::evaluate(const DegreeFunctions& degree, const Orientation& o) {
+const Matrix& FunctionMatrix::evaluate(const DegreeFunctions& degree, const Orientation& orientation) {
+    const Orientation o = withAnglesInRange(orientation);
     values_.evaluate(degree.l, degree.crystal.basis, degree.sample.basis, o.alpha, o.beta, o.gamma, basisValues_);
     return combineSides(degree, basisValues_, crystalCombined_, result_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HarmonicSums.h"
+#include "OrientationStream.h"
 
 #include <memory>
 #include <vector>
@@ -15,5 +16,10 @@ constexpr std::size_t kFourierSumsFrom = 500;
 // trigonometric moments otherwise. Both keep references to `orientations` and `tables`.
 std::unique_ptr<HarmonicSums> quickerHarmonicSums(const std::vector<Orientation>& orientations,
                                                   const FactorialTables& tables, int lend);
+
+// The sums of what a run read: the reference path on the orientations kept, else the
+// moments (taken over from `read`). Keeps references to `read` and `tables`.
+std::unique_ptr<HarmonicSums> streamedHarmonicSums(StreamedOrientations& read, const FactorialTables& tables,
+                                                   int lend);
 
 }  // namespace kesa

@@ -4,8 +4,11 @@
 #include "Coefficients.h"
 #include "Configuration.h"
 #include "FieldFormat.h"
+#include "FourierHarmonicSums.h"
 #include "HarmonicSumsChoice.h"
 #include "OrientationReader.h"
+#include "OrientationStream.h"
+#include "OutputFiles.h"
 #include "ProgressTable.h"
 #include "RunFiles.h"
 #include "Smoothing.h"
@@ -30,10 +33,13 @@ struct RunTimeError : std::runtime_error {
 
 void writeStatus(const fs::path& fixedDirectory, int value) {
     const fs::path path = fixedDirectory / kStatusFileName;
-    std::ofstream out(path, std::ios::trunc);
-    out << value << '\n';
-    out.close();
-    if (!out) throw RunTimeError("cannot write the status file " + path.string());
+    try {
+        ReplacingFile status(path);
+        status.line(std::to_string(value));
+        status.commit();
+    } catch (const std::runtime_error&) {
+        throw RunTimeError("cannot write the status file " + path.string());
+    }
 }
 
 void printBanner(std::ostream& console) {
@@ -56,69 +62,35 @@ Configuration loadConfiguration(const fs::path& fixedDirectory) {
     return *result.configuration;
 }
 
-// A file written line by line that reports a failed write at once.
-class LineFile {
-public:
-    explicit LineFile(const fs::path& path) : path_(path), out_(path, std::ios::trunc) {
-        if (!out_) throw RunTimeError("cannot create the file " + path.string());
-    }
-    void line(const std::string& text) {
-        out_.write(text.data(), static_cast<std::streamsize>(text.size())).put('\n');
-        if (!out_) throw RunTimeError("cannot write the file " + path_.string());
-    }
-    void close() {
-        out_.close();
-        if (!out_) throw RunTimeError("cannot write the file " + path_.string());
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-    std::ofstream out_;
-};
-
 // One coefficient file with its scratch file, which receives the records until the final
-// indices are known; the scratch file is deleted when the run leaves it, also on failure.
+// indices are known. The file replaces an older one of its name only when it is complete;
+// the scratch file is deleted when the run leaves it, also on failure.
 class CoefficientOutput {
 public:
     CoefficientOutput(const fs::path& path, const fs::path& scratchPath, const std::vector<std::string>& header)
-        : file_(path) {
+        : file_(path), scratch_(scratchPath) {
         for (const std::string& text : header) file_.line(text);
-        scratch_.emplace(scratchPath);
     }
-    ~CoefficientOutput() {
-        if (scratch_) {
-            std::error_code ignored;
-            fs::remove(scratch_->path(), ignored);
-        }
-    }
-    CoefficientOutput(const CoefficientOutput&) = delete;
-    CoefficientOutput& operator=(const CoefficientOutput&) = delete;
 
-    void record(const std::string& text) { scratch_->line(text); }
+    void record(const std::string& text) { scratch_.line(text); }
 
     // Line 5 and then the scratch records, at most `limit` of them, as 25-character lines.
     void complete(const std::string& indexText, long long limit) {
-        const fs::path scratchPath = scratch_->path();
-        scratch_->close();
+        scratch_.close();
         file_.line(indexText);
-        std::ifstream in(scratchPath);
-        if (!in) throw RunTimeError("cannot read the scratch file " + scratchPath.string());
+        std::ifstream in(scratch_.path());
+        if (!in) throw RunTimeError("cannot read the scratch file " + scratch_.path().string());
         std::string text;
         for (long long copied = 0; copied < limit && std::getline(in, text); ++copied) {
             text.resize(kRecordLength, ' ');  // cut or padded to the record length, in place
             file_.line(text);
         }
-        in.close();
-        scratch_.reset();
-        std::error_code ignored;
-        fs::remove(scratchPath, ignored);
-        file_.close();
+        file_.commit();
     }
 
 private:
-    LineFile file_;
-    std::optional<LineFile> scratch_;
+    ReplacingFile file_;
+    FreshTextFile scratch_;
 };
 
 void pause(std::istream& input, std::ostream& console) {
@@ -127,11 +99,11 @@ void pause(std::istream& input, std::ostream& console) {
     std::getline(input, ignored);
 }
 
-// Opens the orientation file and passes over its standard header; nothing when it cannot be
-// opened.
+// Opens the orientation file; nothing when it cannot be opened or is not a regular file (a
+// pipe would block the run, a directory holds no lines).
 std::unique_ptr<std::ifstream> openOrientationFile(const fs::path& path) {
     std::error_code error;
-    if (path.empty() || !fs::exists(path, error) || fs::is_directory(path, error)) return nullptr;
+    if (path.empty() || !fs::is_regular_file(path, error)) return nullptr;
     auto in = std::make_unique<std::ifstream>(path);
     if (!*in) return nullptr;
     return in;
@@ -143,6 +115,7 @@ void runSteps(const RunEnvironment& environment, std::istream& input, std::ostre
     const RunParameters parameters = checkParameters(loadConfiguration(environment.fixedDirectory));
     const Configuration& c = parameters.configuration;
     for (int i = 0; i < parameters.badSymmetryCodes; ++i) console << kSymmetryCodeMessage << "\n\n";
+    if (parameters.badOrientationLimit) console << kOrientationLimitMessage << "\n\n";
     for (const std::string& line : echoLines(parameters)) console << line << '\n';
 
     const std::string trimmedName = withoutTrailingBlanks(c.orientationFileName);
@@ -175,14 +148,16 @@ void runSteps(const RunEnvironment& environment, std::istream& input, std::ostre
     selection.phase = c.phase;
     selection.minimumWeights = c.minimumWeights;
     selection.crystalSymmetryCode = c.crystalCode;
-    const OrientationReadResult read = readOrientations(lines, selection);
+    selection.limit = parameters.orientationLimit;
+    StreamedOrientations read = streamOrientations(lines, selection, c.lend, kFourierSumsFrom,
+                                                   FourierHarmonicSums::defaultThreads());
     orientationFile.reset();
-    if (read.failedAngles) console << '\n' << readErrorLine(read.orientations.size(), *read.failedAngles) << '\n';
-    console << summaryLine(read.orientations.size(), read.linesRead) << '\n';
+    if (read.failedAngles) console << '\n' << readErrorLine(read.selected, *read.failedAngles) << '\n';
+    console << summaryLine(read.selected, read.linesRead) << '\n';
 
     const std::vector<double> factors = smoothingFactors(c.halfWidth, c.lend, console);
     const FactorialTables tables(std::max(c.lend, 1));
-    const std::unique_ptr<HarmonicSums> sums = quickerHarmonicSums(read.orientations, tables, c.lend);
+    const std::unique_ptr<HarmonicSums> sums = streamedHarmonicSums(read, tables, c.lend);
     double odIndex = 1.0;
     double autocorrelationIndex = 1.0;
     console << progressStart() << std::flush;

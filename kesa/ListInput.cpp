@@ -104,7 +104,7 @@ std::optional<double> parseReal(const std::string& token) {
     return value;
 }
 
-std::optional<int> parseInteger(const std::string& token) {
+std::optional<long long> parseLongInteger(const std::string& token) {
     std::size_t i = 0;
     if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
     if (i == token.size()) return std::nullopt;
@@ -112,8 +112,14 @@ std::optional<int> parseInteger(const std::string& token) {
         if (!std::isdigit(static_cast<unsigned char>(token[j]))) return std::nullopt;
     errno = 0;
     const long long value = std::strtoll(token.c_str(), nullptr, 10);
-    if (errno == ERANGE || value < -2147483648LL || value > 2147483647LL) return std::nullopt;
-    return static_cast<int>(value);
+    if (errno == ERANGE) return std::nullopt;
+    return value;
+}
+
+std::optional<int> parseInteger(const std::string& token) {
+    const std::optional<long long> value = parseLongInteger(token);
+    if (!value || *value < -2147483648LL || *value > 2147483647LL) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 ReadOutcome readList(LineReader& lines, const std::vector<ListTarget>& targets) {
@@ -131,15 +137,17 @@ ReadOutcome readList(LineReader& lines, const std::vector<ListTarget>& targets) 
             if (field == "/") return outcome;
             if (!field.empty()) {
                 const ListTarget& target = targets[next];
-                if (int* const* integer = std::get_if<int*>(&target)) {
-                    const std::optional<int> value = parseInteger(field);
-                    if (!value) {
+                if (std::holds_alternative<int*>(target) || std::holds_alternative<long long*>(target)) {
+                    const std::optional<long long> value = parseLongInteger(field);
+                    int* const* narrow = std::get_if<int*>(&target);
+                    if (!value || (narrow && (*value < -2147483648LL || *value > 2147483647LL))) {
                         outcome.status = ReadStatus::BadValue;
                         outcome.token = field;
                         outcome.wantedInteger = true;
                         return outcome;
                     }
-                    **integer = *value;
+                    if (narrow) **narrow = static_cast<int>(*value);
+                    else *std::get<long long*>(target) = *value;
                 } else {
                     const std::optional<double> value = parseReal(field);
                     if (!value) {

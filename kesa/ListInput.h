@@ -40,8 +40,8 @@ struct ReadOutcome {
     explicit operator bool() const { return status == ReadStatus::Ok; }
 };
 
-// One value to be read: an integer (32 bits, digits only) or a real.
-using ListTarget = std::variant<int*, double*>;
+// One value to be read: an integer (32 or 64 bits, digits only) or a real.
+using ListTarget = std::variant<int*, long long*, double*>;
 
 // One free-form read. Values are stored as they are read, so after a failure the targets
 // before the failing one hold their new values.
@@ -50,5 +50,6 @@ ReadOutcome readList(LineReader& lines, const std::vector<ListTarget>& targets);
 // Parses one token; nothing when it is not a finite number of the wanted kind.
 std::optional<double> parseReal(const std::string& token);
 std::optional<int> parseInteger(const std::string& token);
+std::optional<long long> parseLongInteger(const std::string& token);
 
 }  // namespace kesa

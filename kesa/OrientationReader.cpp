@@ -3,35 +3,12 @@
 #include "EulerConversion.h"
 #include "FieldFormat.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace kesa {
 namespace {
-
-// The values of the current line; every format leaves the ones it does not read at 1.
-struct LineValues {
-    std::array<double, 3> angles{};
-    int phase = 1;
-    double weight1 = 1.0;
-    double weight2 = 1.0;
-    double weight3 = 1.0;
-    // columns that are read and not used
-    int spareInteger = 0;
-    double spareReal = 0.0;
-};
-
-std::vector<ListTarget> layout(int format, LineValues& v) {
-    double* a = v.angles.data();
-    switch (format) {
-    case 1: return {&a[0], &a[1], &a[2], &v.weight1};
-    case 2:
-        return {&v.spareInteger, &v.spareReal, &v.spareReal, &v.phase, &a[0], &a[1], &a[2],
-                &v.weight2, &v.spareInteger, &v.weight3, &v.spareInteger};
-    case 3: return {&a[0], &a[1], &a[2], &v.spareReal, &v.spareReal, &v.weight3, &v.weight2};
-    case 4: return {&a[0], &a[1], &a[2], &v.weight2};
-    default: return {&a[0], &a[1], &a[2]};
-    }
-}
 
 void skipCommentHeader(LineReader& lines) {
     for (const std::string* line = lines.peek(); line && !line->empty() && line->front() == '#'; line = lines.peek())
@@ -46,29 +23,50 @@ bool skipLines(LineReader& lines, int count) {
     return true;
 }
 
-OrientationReadResult readOrientations(LineReader& lines, const OrientationSelection& s) {
-    OrientationReadResult result;
-    if (s.fileFormat == 2 && !skipLines(lines, 4)) return result;
-    if (s.fileFormat == 3) skipCommentHeader(lines);
+OrientationReader::OrientationReader(LineReader& lines, const OrientationSelection& selection)
+    : lines_(lines), selection_(selection) {
+    double* a = values_.angles.data();
+    LineValues& v = values_;
+    switch (selection.fileFormat) {
+    case 1: targets_ = {&a[0], &a[1], &a[2], &v.weight1}; break;
+    case 2:
+        targets_ = {&v.spareInteger, &v.spareReal, &v.spareReal, &v.phase, &a[0], &a[1], &a[2],
+                    &v.weight2, &v.spareInteger, &v.weight3, &v.spareInteger};
+        break;
+    case 3: targets_ = {&a[0], &a[1], &a[2], &v.spareReal, &v.spareReal, &v.weight3, &v.weight2}; break;
+    case 4: targets_ = {&a[0], &a[1], &a[2], &v.weight2}; break;
+    default: targets_ = {&a[0], &a[1], &a[2]}; break;
+    }
+    if (selection.fileFormat == 2 && !skipLines(lines, 4)) finished_ = true;
+    if (selection.fileFormat == 3) skipCommentHeader(lines);
+}
 
+bool OrientationReader::read(std::vector<Orientation>& block, std::size_t count) {
+    const OrientationSelection& s = selection_;
+    LineValues& v = values_;
     const double pi = std::acos(-1.0);
     const double toRadians = pi / 180.0;
-    LineValues v;
-    const std::vector<ListTarget> targets = layout(s.fileFormat, v);
-    const long stopAt = static_cast<long>(s.numberToUse) + s.numberToSkip;
-    while (true) {
-        const ReadOutcome outcome = readList(lines, targets);
-        if (outcome.status == ReadStatus::EndOfFile) break;
+    const long long stopAt = s.numberToSkip > 0 && s.numberToUse > LLONG_MAX - s.numberToSkip
+                                 ? LLONG_MAX
+                                 : s.numberToUse + s.numberToSkip;
+    std::size_t appended = 0;
+    while (!finished_ && appended < count) {
+        const ReadOutcome outcome = readList(lines_, targets_);
+        if (outcome.status == ReadStatus::EndOfFile) {
+            finished_ = true;
+            break;
+        }
         if (outcome.status == ReadStatus::BadValue) {
-            result.failedAngles = v.angles;
+            failedAngles_ = v.angles;
+            finished_ = true;
             break;
         }
         if (s.fileFormat == 3)
-            for (double& angle : v.angles) angle /= pi / 180.0;
+            for (double& angle : v.angles) angle = degreesFromRadians(angle);
         if (s.fileFormat == 2 && v.weight2 != 0.0) v.weight2 = 1.0 / v.weight2;
 
-        ++result.linesRead;
-        if (result.linesRead <= s.numberToSkip) continue;
+        ++linesRead_;
+        if (linesRead_ <= s.numberToSkip) continue;
         if (s.fileFormat == 3 && v.angles[0] > 700.0) continue;  // an unindexed point
 
         const bool selected = v.phase == s.phase && v.weight3 >= s.minimumWeights[2]
@@ -77,17 +75,37 @@ OrientationReadResult readOrientations(LineReader& lines, const OrientationSelec
             EulerAngles e = toProgramConvention(s.conversionCode, v.angles[0], v.angles[1], v.angles[2]);
             // this layout sets trigonal and hexagonal crystals up turned by 30 degrees about c
             if (s.fileFormat == 2 && (s.crystalSymmetryCode == 9 || s.crystalSymmetryCode == 11)) e.gamma -= 30.0;
-            result.orientations.push_back({e.alpha * toRadians, e.beta * toRadians, e.gamma * toRadians, v.weight1});
-            result.weightSum += v.weight1;
+            block.push_back({e.alpha * toRadians, e.beta * toRadians, e.gamma * toRadians, v.weight1});
+            ++appended;
+            ++selected_;
+            weightSum_ += v.weight1;
         }
-        if (result.orientations.size() >= s.limit || result.linesRead >= stopAt) break;
+        if (selected_ >= s.limit || linesRead_ >= stopAt) finished_ = true;
     }
+    return appended > 0;
+}
 
-    // With no weight to share (nothing selected, or weights summing to 0) nothing is scaled.
-    if (result.weightSum != 0.0) {
-        const double scale = 1.0 / result.weightSum;
-        for (Orientation& o : result.orientations) o.weight *= scale;
+void normaliseWeights(std::vector<Orientation>& orientations) {
+    double largest = 0.0;
+    for (const Orientation& o : orientations) largest = std::max(largest, std::fabs(o.weight));
+    if (largest == 0.0) return;
+    const int exponent = std::ilogb(largest);
+    double sum = 0.0;
+    for (const Orientation& o : orientations) sum += std::ldexp(o.weight, -exponent);
+    if (sum == 0.0) return;  // no weight to share
+    const double scale = 1.0 / sum;
+    for (Orientation& o : orientations) o.weight = std::ldexp(o.weight, -exponent) * scale;
+}
+
+OrientationReadResult readOrientations(LineReader& lines, const OrientationSelection& selection) {
+    OrientationReadResult result;
+    OrientationReader reader(lines, selection);
+    while (reader.read(result.orientations, selection.limit)) {
     }
+    normaliseWeights(result.orientations);
+    result.linesRead = reader.linesRead();
+    result.weightSum = reader.weightSum();
+    result.failedAngles = reader.failedAngles();
     return result;
 }
 
@@ -98,14 +116,14 @@ OrientationReadResult readOrientationFile(std::istream& in, const OrientationSel
     return readOrientations(lines, selection);
 }
 
-std::string readErrorLine(std::size_t selected, const std::array<double, 3>& angles) {
-    return "     ERROR READING ORIENTATION #" + integerField(static_cast<long long>(selected), 5) + " ==>"
+std::string readErrorLine(unsigned long long selected, const std::array<double, 3>& angles) {
+    return "     ERROR READING ORIENTATION #" + widenedIntegerField(static_cast<long long>(selected), 5) + " ==>"
            + fixedField(angles[0], 10, 3) + fixedField(angles[1], 10, 3) + fixedField(angles[2], 10, 3);
 }
 
-std::string summaryLine(std::size_t selected, long linesRead) {
-    return "     NUMBER SINGLE ORIENTATIONS    :" + integerField(static_cast<long long>(selected), 7) + "  OUT OF"
-           + integerField(linesRead, 7);
+std::string summaryLine(unsigned long long selected, long long linesRead) {
+    return "     NUMBER SINGLE ORIENTATIONS    :" + widenedIntegerField(static_cast<long long>(selected), 7)
+           + "  OUT OF" + widenedIntegerField(linesRead, 7);
 }
 
 }  // namespace kesa

@@ -1,4 +1,5 @@
 #include "SpreadingKernel.h"
+#include "CpuClones.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -70,6 +71,8 @@ double SpreadingKernel::exact(double z) const {
 
 long SpreadingKernel::firstPoint(double t) const { return static_cast<long>(std::ceil(t - halfWidth_)); }
 
+// Cloned for processors with AVX2 and FMA, where the recurrence runs four points at a time.
+KESA_CLONED_FOR_AVX2
 void SpreadingKernel::values(double t, long j0, double* out) const {
     // Grid point j0 + j sits at z = (j + f - width / 2) / (width / 2), f = j0 - t + width / 2
     // in [0, 1]; Clenshaw's recurrence in x = 2 f - 1 for all points at once.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 namespace kesa {
@@ -145,6 +146,45 @@ TEST(KesaConfiguration, EchoInItsColumns) {
         "     MIN. WEIGHT 1,2,3        WMIN :    0.500    1.000   12.250",
     };
     EXPECT_EQ(echoLines(checkParameters(c)), expected);
+}
+
+}  // namespace
+}  // namespace kesa
+
+namespace kesa {
+namespace {
+
+// The optional twelfth line: the largest number of orientations to select.
+TEST(KesaConfigurationLimit, TwelfthLineSetsTheLimitInForceAndItsEcho) {
+    const struct {
+        const char* name;
+        std::string twelfth;  // appended after line 11
+        std::size_t limit;    // in force
+        std::string echo;     // the last echo line; empty when the echo is as without the line
+    } cases[] = {
+        {"absent", "", 50000, ""},
+        {"blank lines only", "\n  \n", 50000, ""},
+        {"1000", " 1000\n", 1000, "     MAX. ORIENTATIONS         NMAX :     1000"},
+        {"no limit", " 0\n", std::numeric_limits<std::size_t>::max(), "     MAX. ORIENTATIONS         NMAX :  NO LIMIT"},
+        {"past 32 bits", " 5000000000\n", 5000000000u, "     MAX. ORIENTATIONS         NMAX : 5000000000"},
+        {"negative", " -7\n", 50000, "     MAX. ORIENTATIONS         NMAX :    50000"},
+    };
+    for (const auto& c : cases) {
+        const ConfigurationResult r = parse(kWorkbenchFile + c.twelfth);
+        ASSERT_TRUE(r.configuration) << c.name << ": " << r.error;
+        const RunParameters p = checkParameters(*r.configuration);
+        EXPECT_EQ(p.orientationLimit, c.limit) << c.name;
+        EXPECT_EQ(p.badOrientationLimit, std::string(c.name) == "negative") << c.name;
+        const std::vector<std::string> echo = echoLines(p);
+        if (c.echo.empty()) EXPECT_EQ(echo.size(), 6u) << c.name;
+        else EXPECT_EQ(echo.back(), c.echo) << c.name;
+    }
+}
+
+TEST(KesaConfigurationLimit, ATwelfthLineThatIsNoIntegerIsReported) {
+    const ConfigurationResult r = parse(kWorkbenchFile + " many\n");
+    EXPECT_FALSE(r.configuration);
+    EXPECT_EQ(r.error, "line 12: \"many\" is not an integer");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Fuzzes the orientation reader in every layout and conversion, and the function sums of
-// what it reads.
+// what it reads by both paths, which must agree whatever the angles and weights.
+#include "FourierHarmonicSums.h"
 #include "HarmonicSums.h"
 #include "OrientationReader.h"
 #include "SymmetryGroups.h"
@@ -27,10 +28,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static const kesa::FactorialTables tables(4);
     kesa::ReferenceHarmonicSums sums(r.orientations, tables);
+    kesa::FourierHarmonicSums fast(r.orientations, tables, 4, 1);
+    double weights = 0.0;
+    for (const kesa::Orientation& o : r.orientations) weights += std::fabs(o.weight);
     const int group = kesa::rotationGroupCode(s.crystalSymmetryCode);
     for (int l = 1; l <= 4; ++l) {
         const kesa::DegreeFunctions degree = kesa::prepareDegree(l, group, kesa::rotationGroupCode(data[0] / 5 % 11 + 1), tables);
-        if (degree.crystal.count() > 0 && degree.sample.count() > 0) sums.sum(degree);
+        if (degree.crystal.count() == 0 || degree.sample.count() == 0) continue;
+        const kesa::Matrix reference = sums.sum(degree);
+        const kesa::Matrix moments = fast.sum(degree);
+        for (int i = 0; i < reference.rows(); ++i)
+            for (int j = 0; j < reference.cols(); ++j)
+                if (!(std::fabs(reference(i, j) - moments(i, j)) <= 1e-9 * weights + 1e-300)) __builtin_trap();
     }
     return 0;
 }

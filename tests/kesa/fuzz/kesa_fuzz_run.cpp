@@ -1,8 +1,11 @@
 // Fuzzes a whole run: the input is a configuration file and an orientation file separated
-// by a line "@@". Runs in a fresh temporary directory each time; names of other directories
-// are passed over, so that the run cannot write anywhere else.
+// by a line "@@". The lines after the orientation file's seventh are repeated until the file
+// has at least 600 lines, so that runs reach the moments (500 orientations and more) as well
+// as the reference path. Runs in a fresh temporary directory each time; names of other
+// directories are passed over, so that the run cannot write anywhere else.
 #include "KesaRun.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -27,7 +30,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::create_directories(root / "fixed");
     fs::create_directories(root / "work");
     std::ofstream(root / "fixed" / "KESA.CFG", std::ios::binary) << configuration;
-    std::ofstream(root / "work" / "KESA.INP", std::ios::binary) << orientations;
+    std::ofstream file(root / "work" / "KESA.INP", std::ios::binary);
+    file << orientations;
+    std::size_t body = 0;
+    for (int line = 0; line < 7 && body != std::string::npos; ++line) {
+        body = orientations.find('\n', body);
+        if (body != std::string::npos) ++body;
+    }
+    if (body != std::string::npos && body < orientations.size()) {
+        std::string repeated = orientations.substr(body);
+        if (repeated.back() != '\n') repeated += '\n';
+        const std::size_t lines = std::count(repeated.begin(), repeated.end(), '\n');
+        for (std::size_t written = 7 + lines; written < 600; written += lines) file << repeated;
+    }
+    file.close();
 
     std::istringstream input("\n");
     std::ostringstream console;
