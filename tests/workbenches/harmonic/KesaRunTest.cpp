@@ -147,6 +147,7 @@ TEST_F(KesaRun, MissingFixedDirectoryStopsTheRunWithItsError) {
     EXPECT_EQ(shell().ErrorFlag, -1);
     ASSERT_EQ(boxTitles(), (QStringList{u"QUINDOL"_s, u"KESARun"_s}));
     EXPECT_EQ(fake.boxes[1].icon, MsgIcon::Critical);
+    EXPECT_TRUE(fake.boxes[1].text.contains(fixedFile(u"KESA.CFG"_s))) << fake.boxes[1].text.toStdString();
     EXPECT_EQ(fake.beeps, 1);
     EXPECT_FALSE(QFileInfo::exists(work.file(u"Temp.BAT"_s)));  // nothing was started
 }
