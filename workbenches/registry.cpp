@@ -4,6 +4,7 @@
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
+#include "odf/runi/ModuleRUNI.h"
 #include "process/nove_rube/ModuleRecalculation.h"
 #include "process/vati/ModuleVATI.h"
 
@@ -17,6 +18,7 @@ void registerAllWorkbenches() {
     registerWorkbench("VATI", VATILoad);
     registerWorkbench("ROVA", ROVALoad);
     registerWorkbench("KESA", KESALoad);
+    registerWorkbench("RUNI", RUNILoad);
 }
 
 }  // namespace quindol

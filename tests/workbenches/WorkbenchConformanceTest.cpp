@@ -7,6 +7,7 @@
 #include "core/ShellState.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
+#include "odf/runi/ModuleRUNI.h"
 #include "process/nove_rube/ModuleRecalculation.h"
 #include "process/vati/ModuleVATI.h"
 #include "workbenches/kit/WorkbenchFixture.h"
@@ -54,6 +55,9 @@ const WorkbenchRow kWorkbenches[] = {
     {u"KESA"_s, u"MenuHarmonic"_s, u"MenuHarmonicKESA"_s, u"KESA (Coeff. from indiv. orientations)"_s,
      u"FormKESA"_s, u"KESA: Harmonic Coefficients from Individual Orientations"_s, u"DEMO2.CPa"_s, u"KESA2.CFG"_s, 66,
      u"KESA"_s, u"FIXD"_s, KESALoad},
+    {u"RUNI"_s, u"MenuProcess"_s, u"MenuProcessRUNI"_s, u"RUN&I (p.f. from standard Gaussians)"_s, u"FormRUNI"_s,
+     u"RUNI: Computes Pole Figures from Individual Orientations"_s, u"DEMO2.CPa"_s, u"RUNI.CFG"_s, 49, u"RUNI2"_s,
+     u"OKAY2"_s, RUNILoad},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
