@@ -1,6 +1,7 @@
 #include "registry.h"
 
 #include "app/WorkbenchCatalog.h"
+#include "acquire_convert_display/converters/ModuleConverters.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
@@ -17,6 +18,10 @@ void registerAllWorkbenches() {
     registerWorkbench("VATI", VATILoad);
     registerWorkbench("ROVA", ROVALoad);
     registerWorkbench("KESA", KESALoad);
+    registerWorkbench("DUMK", DUMKLoad);
+    registerWorkbench("WEDR", WEDRLoad);
+    registerWorkbench("PEDU", PEDULoad);
+    registerWorkbench("TEVI", TEVILoad);
 }
 
 }  // namespace quindol

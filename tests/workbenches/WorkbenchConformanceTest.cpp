@@ -3,6 +3,7 @@
 // warning; an unreadable one is reported before the defaults; Help shows its topic; Close
 // unloads the form; Run reports success, an aborted program and a failed one. A workbench's
 // own tests then cover only its particulars. Adding a workbench here is one row.
+#include "acquire_convert_display/converters/ModuleConverters.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "core/ShellState.h"
 #include "harmonic/kesa/ModuleKESA.h"
@@ -26,12 +27,13 @@ struct WorkbenchRow {
     QString entryCaption;
     QString form;            // object name and caption of the form
     QString formCaption;
-    QString demoFile;        // installed in WorkDir before each test
+    QString demoFile;        // installed in WorkDir before each test (blank-separated)
     QString settingsFile;    // read by Load
     int helpContext;         // shown by the Help button
     QString commandWord;
     QString successProgram;  // the contract program that stands in for a successful run
     void (*load)();
+    QString successOutputs = {};  // result files the stand-in leaves (those copied unchecked)
 };
 
 void loadNOVE() { recalculationModule(Twin::NOVE).Load(); }
@@ -54,6 +56,18 @@ const WorkbenchRow kWorkbenches[] = {
     {u"KESA"_s, u"MenuHarmonic"_s, u"MenuHarmonicKESA"_s, u"KESA (Coeff. from indiv. orientations)"_s,
      u"FormKESA"_s, u"KESA: Harmonic Coefficients from Individual Orientations"_s, u"DEMO2.CPa"_s, u"KESA2.CFG"_s, 66,
      u"KESA"_s, u"FIXD"_s, KESALoad},
+    {u"DUMK"_s, u"MenuConvert"_s, u"MenuConvertDUMK"_s, u"DUMK (prepare binary file from STD)"_s, u"FormDUMK"_s,
+     u"DUMK: Prepare binary (YOD) file from ASCII Standard file (STD)"_s, u"DEMO1.STa"_s, u"DUMK.CFG"_s, 73,
+     u"DUMK2"_s, u"OKAY2"_s, DUMKLoad},
+    {u"WEDR"_s, u"MenuConvert"_s, u"MenuConvertWEDR"_s, u"WE&DR (converts pole figures)"_s, u"formWEDR"_s,
+     u"WEDR: Modification of Pole Figures (e.g. GIMSO-QUINDOL)"_s, u"DEMO1.XPa"_s, u"WEDR.CFG"_s, 77, u"WEDR2"_s,
+     u"OKAY2"_s, WEDRLoad, u"WEDR.XPC"_s},
+    {u"PEDU"_s, u"MenuConvert"_s, u"MenuConvertPEDU"_s, u"PE&DU(converts XPX to DOSA input)"_s, u"formPEDU"_s,
+     u"PEDU: Combines Recalculated and Experimental Pole Figures"_s, u"DEMO6.XPa DEMO6.XTa"_s, u"PEDU.CFG"_s, 101,
+     u"PEDU2"_s, u"OKAY2"_s, PEDULoad, u"PEDU.XPT"_s},
+    {u"TEVI"_s, u"MenuConvert"_s, u"MenuConvertTEVI"_s, u"TEVI(convert Macintosh/Unix data)"_s, u"formTEVI"_s,
+     u"TEVI: Fix carriage return/line feed incompatibilities with Mac and Unix"_s, u"DEMOMac.XPa"_s, u"TEVI.CFG"_s,
+     103, u"TEVI2"_s, u"OKAY2"_s, TEVILoad, u"TEVI.XMU"_s},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
@@ -63,7 +77,8 @@ protected:
     void SetUp() override {
         WorkbenchTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(installDemo(row().demoFile));
+        for (const QString& demo : row().demoFile.split(u' '))  // "DEMO6.XPa DEMO6.XTa": all it needs
+            ASSERT_TRUE(installDemo(demo));
     }
 
     const WorkbenchRow& row() const { return GetParam(); }
@@ -98,6 +113,7 @@ protected:
     QStringList runWith(const QString& program) {
         kit::WorkbenchForm* form = load();
         EXPECT_TRUE(installProgramAs(program, row().commandWord));
+        if (!row().successOutputs.isEmpty()) qputenv("CONTRACT_OUTPUTS", row().successOutputs.toLatin1());
         click(form, u"CommandRun"_s);
         return boxTitles();
     }
@@ -153,6 +169,7 @@ TEST_P(WorkbenchConformance, SuccessfulRunIsReported) {
 TEST_P(WorkbenchConformance, AbortedAndFailedRunsAreReportedAsFailed) {
     for (const QString& program : {u"MUTE2"_s, u"ZERO2"_s, u"CRSH2"_s}) {
         SCOPED_TRACE(program.toStdString());
+        QFile::remove(work.file(row().settingsFile));  // each from the defaults (TEVI forgets its file)
         const QStringList titles = runWith(program);
         EXPECT_EQ(shell().ErrorFlag, -1);
         EXPECT_TRUE(titles.contains(u"MiscShell"_s));

@@ -97,7 +97,8 @@ void Module::ReadCFG() {
 }
 
 void Module::Default() {
-    if (!workbenchDefault(program(), record_, {declaration_.data.demoFile, declaration_.data.reader})) return;
+    if (!workbenchDefault(program(), record_, {declaration_.data.demoFile, declaration_.data.defaultReader ? declaration_.data.defaultReader
+                                                                                               : declaration_.data.reader})) return;
     setParamDefaults(record_, declaration_.allParams());
     if (declaration_.quirks.defaults) declaration_.quirks.defaults(record_);
 }
