@@ -2,6 +2,7 @@
 
 #include "app/WorkbenchCatalog.h"
 #include "acquire_convert_display/converters/ModuleConverters.h"
+#include "acquire_convert_display/qimb/ModuleQIMB.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
@@ -22,6 +23,7 @@ void registerAllWorkbenches() {
     registerWorkbench("WEDR", WEDRLoad);
     registerWorkbench("PEDU", PEDULoad);
     registerWorkbench("TEVI", TEVILoad);
+    registerWorkbench("QIMB", QIMBLoad);
 }
 
 }  // namespace quindol

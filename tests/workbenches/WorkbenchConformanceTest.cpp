@@ -4,6 +4,7 @@
 // unloads the form; Run reports success, an aborted program and a failed one. A workbench's
 // own tests then cover only its particulars. Adding a workbench here is one row.
 #include "acquire_convert_display/converters/ModuleConverters.h"
+#include "acquire_convert_display/qimb/ModuleQIMB.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "core/ShellState.h"
 #include "harmonic/kesa/ModuleKESA.h"
@@ -34,6 +35,9 @@ struct WorkbenchRow {
     QString successProgram;  // the contract program that stands in for a successful run
     void (*load)();
     QString successOutputs = {};  // result files the stand-in leaves (those copied unchecked)
+    bool keepsNoSettings = false;  // never reads its settings file; the run shows its result on the form
+    QString runButton = u"CommandRun"_s;
+    QString closeButton = u"CommandCancel"_s;
 };
 
 void loadNOVE() { recalculationModule(Twin::NOVE).Load(); }
@@ -68,6 +72,9 @@ const WorkbenchRow kWorkbenches[] = {
     {u"TEVI"_s, u"MenuConvert"_s, u"MenuConvertTEVI"_s, u"TEVI(convert Macintosh/Unix data)"_s, u"formTEVI"_s,
      u"TEVI: Fix carriage return/line feed incompatibilities with Mac and Unix"_s, u"DEMOMac.XPa"_s, u"TEVI.CFG"_s,
      103, u"TEVI2"_s, u"OKAY2"_s, TEVILoad, u"TEVI.XMU"_s},
+    {u"QIMB"_s, u"MenuConvert"_s, u"MenuConvertQIMB"_s, u"&QIMB (hkl-uvw from Euler angles)"_s, u"FormQIMB"_s,
+     u"QIMB Converts Euler angles to (hkl)[uvw] and vice versa (Cubic crystals only)"_s, u"DEMO1.YOa"_s,
+     u"QIMB.CFG"_s, 81, u"QIMB2"_s, u"OKAY2"_s, QIMBLoad, {}, true, u"Command2"_s, u"Command3"_s},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
@@ -102,6 +109,14 @@ protected:
         return form;
     }
 
+    // A workbench that keeps no settings opens with or without its settings file, without a word.
+    void opensAsAlways() {
+        row().load();
+        EXPECT_EQ(shell().ErrorFlag, 0);
+        EXPECT_TRUE(fake.boxes.isEmpty());
+        EXPECT_NE(shownForm(), nullptr);
+    }
+
     void click(kit::WorkbenchForm* form, const QString& button) {
         auto* push = form ? form->control<QPushButton>(button) : nullptr;
         ASSERT_NE(push, nullptr) << button.toStdString();
@@ -114,7 +129,7 @@ protected:
         kit::WorkbenchForm* form = load();
         EXPECT_TRUE(installProgramAs(program, row().commandWord));
         if (!row().successOutputs.isEmpty()) qputenv("CONTRACT_OUTPUTS", row().successOutputs.toLatin1());
-        click(form, u"CommandRun"_s);
+        click(form, row().runButton);
         return boxTitles();
     }
 };
@@ -129,6 +144,7 @@ TEST_P(WorkbenchConformance, MenuEntryOpensTheFormWithItsCaption) {
 
 TEST_P(WorkbenchConformance, MissingSettingsFileGivesTheDefaultsAfterItsWarning) {
     QFile::remove(work.file(row().settingsFile));
+    if (row().keepsNoSettings) return opensAsAlways();
     row().load();
     EXPECT_EQ(shell().ErrorFlag, 0);
     ASSERT_FALSE(fake.boxes.isEmpty());
@@ -139,6 +155,7 @@ TEST_P(WorkbenchConformance, MissingSettingsFileGivesTheDefaultsAfterItsWarning)
 
 TEST_P(WorkbenchConformance, UnreadableSettingsFileIsReportedThenTheDefaultsTaken) {
     work.write(row().settingsFile, "0 200\n\"title\"\n");  // ends after two of its lines
+    if (row().keepsNoSettings) return opensAsAlways();
     row().load();
     EXPECT_EQ(shell().ErrorFlag, 0);
     const QStringList titles = boxTitles();
@@ -152,12 +169,13 @@ TEST_P(WorkbenchConformance, HelpShowsItsTopicAndCloseUnloads) {
     kit::WorkbenchForm* form = load();
     click(form, u"CommandHelp"_s);
     EXPECT_EQ(fake.helpContexts, QList<int>{row().helpContext});
-    click(form, u"CommandCancel"_s);
+    click(form, row().closeButton);
     EXPECT_TRUE(form->isUnloaded());
     EXPECT_EQ(shownForm(), nullptr);
 }
 
 TEST_P(WorkbenchConformance, SuccessfulRunIsReported) {
+    if (row().keepsNoSettings) GTEST_SKIP() << "shows its result on the form: its own tests run it";
     const QStringList titles = runWith(row().successProgram);
     EXPECT_EQ(shell().ErrorFlag, 0);
     ASSERT_FALSE(titles.isEmpty());
