@@ -1,6 +1,8 @@
 #include "registry.h"
 
 #include "app/WorkbenchCatalog.h"
+#include "acquire_convert_display/converters/ModuleConverters.h"
+#include "acquire_convert_display/qimb/ModuleQIMB.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
@@ -19,6 +21,11 @@ void registerAllWorkbenches() {
     registerWorkbench("ROVA", ROVALoad);
     registerWorkbench("KESA", KESALoad);
     registerWorkbench("RUNI", RUNILoad);
+    registerWorkbench("DUMK", DUMKLoad);
+    registerWorkbench("WEDR", WEDRLoad);
+    registerWorkbench("PEDU", PEDULoad);
+    registerWorkbench("TEVI", TEVILoad);
+    registerWorkbench("QIMB", QIMBLoad);
 }
 
 }  // namespace quindol

@@ -3,6 +3,8 @@
 // warning; an unreadable one is reported before the defaults; Help shows its topic; Close
 // unloads the form; Run reports success, an aborted program and a failed one. A workbench's
 // own tests then cover only its particulars. Adding a workbench here is one row.
+#include "acquire_convert_display/converters/ModuleConverters.h"
+#include "acquire_convert_display/qimb/ModuleQIMB.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "core/ShellState.h"
 #include "harmonic/kesa/ModuleKESA.h"
@@ -27,12 +29,16 @@ struct WorkbenchRow {
     QString entryCaption;
     QString form;            // object name and caption of the form
     QString formCaption;
-    QString demoFile;        // installed in WorkDir before each test
+    QString demoFile;        // installed in WorkDir before each test (blank-separated)
     QString settingsFile;    // read by Load
     int helpContext;         // shown by the Help button
     QString commandWord;
     QString successProgram;  // the contract program that stands in for a successful run
     void (*load)();
+    QString successOutputs = {};  // result files the stand-in leaves (those copied unchecked)
+    bool keepsNoSettings = false;  // never reads its settings file; the run shows its result on the form
+    QString runButton = u"CommandRun"_s;
+    QString closeButton = u"CommandCancel"_s;
 };
 
 void loadNOVE() { recalculationModule(Twin::NOVE).Load(); }
@@ -58,6 +64,21 @@ const WorkbenchRow kWorkbenches[] = {
     {u"RUNI"_s, u"MenuProcess"_s, u"MenuProcessRUNI"_s, u"RUN&I (p.f. from standard Gaussians)"_s, u"FormRUNI"_s,
      u"RUNI: Computes Pole Figures from Individual Orientations"_s, u"DEMO2.CPa"_s, u"RUNI.CFG"_s, 49, u"RUNI2"_s,
      u"OKAY2"_s, RUNILoad},
+    {u"DUMK"_s, u"MenuConvert"_s, u"MenuConvertDUMK"_s, u"DUMK (prepare binary file from STD)"_s, u"FormDUMK"_s,
+     u"DUMK: Prepare binary (YOD) file from ASCII Standard file (STD)"_s, u"DEMO1.STa"_s, u"DUMK.CFG"_s, 73,
+     u"DUMK2"_s, u"OKAY2"_s, DUMKLoad},
+    {u"WEDR"_s, u"MenuConvert"_s, u"MenuConvertWEDR"_s, u"WE&DR (converts pole figures)"_s, u"formWEDR"_s,
+     u"WEDR: Modification of Pole Figures (e.g. GIMSO-QUINDOL)"_s, u"DEMO1.XPa"_s, u"WEDR.CFG"_s, 77, u"WEDR2"_s,
+     u"OKAY2"_s, WEDRLoad, u"WEDR.XPC"_s},
+    {u"PEDU"_s, u"MenuConvert"_s, u"MenuConvertPEDU"_s, u"PE&DU(converts XPX to DOSA input)"_s, u"formPEDU"_s,
+     u"PEDU: Combines Recalculated and Experimental Pole Figures"_s, u"DEMO6.XPa DEMO6.XTa"_s, u"PEDU.CFG"_s, 101,
+     u"PEDU2"_s, u"OKAY2"_s, PEDULoad, u"PEDU.XPT"_s},
+    {u"TEVI"_s, u"MenuConvert"_s, u"MenuConvertTEVI"_s, u"TEVI(convert Macintosh/Unix data)"_s, u"formTEVI"_s,
+     u"TEVI: Fix carriage return/line feed incompatibilities with Mac and Unix"_s, u"DEMOMac.XPa"_s, u"TEVI.CFG"_s,
+     103, u"TEVI2"_s, u"OKAY2"_s, TEVILoad, u"TEVI.XMU"_s},
+    {u"QIMB"_s, u"MenuConvert"_s, u"MenuConvertQIMB"_s, u"&QIMB (hkl-uvw from Euler angles)"_s, u"FormQIMB"_s,
+     u"QIMB Converts Euler angles to (hkl)[uvw] and vice versa (Cubic crystals only)"_s, u"DEMO1.YOa"_s,
+     u"QIMB.CFG"_s, 81, u"QIMB2"_s, u"OKAY2"_s, QIMBLoad, {}, true, u"Command2"_s, u"Command3"_s},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
@@ -67,7 +88,8 @@ protected:
     void SetUp() override {
         WorkbenchTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(installDemo(row().demoFile));
+        for (const QString& demo : row().demoFile.split(u' '))  // "DEMO6.XPa DEMO6.XTa": all it needs
+            ASSERT_TRUE(installDemo(demo));
     }
 
     const WorkbenchRow& row() const { return GetParam(); }
@@ -91,6 +113,14 @@ protected:
         return form;
     }
 
+    // A workbench that keeps no settings opens with or without its settings file, without a word.
+    void opensAsAlways() {
+        row().load();
+        EXPECT_EQ(shell().ErrorFlag, 0);
+        EXPECT_TRUE(fake.boxes.isEmpty());
+        EXPECT_NE(shownForm(), nullptr);
+    }
+
     void click(kit::WorkbenchForm* form, const QString& button) {
         auto* push = form ? form->control<QPushButton>(button) : nullptr;
         ASSERT_NE(push, nullptr) << button.toStdString();
@@ -102,7 +132,8 @@ protected:
     QStringList runWith(const QString& program) {
         kit::WorkbenchForm* form = load();
         EXPECT_TRUE(installProgramAs(program, row().commandWord));
-        click(form, u"CommandRun"_s);
+        if (!row().successOutputs.isEmpty()) qputenv("CONTRACT_OUTPUTS", row().successOutputs.toLatin1());
+        click(form, row().runButton);
         return boxTitles();
     }
 };
@@ -117,6 +148,7 @@ TEST_P(WorkbenchConformance, MenuEntryOpensTheFormWithItsCaption) {
 
 TEST_P(WorkbenchConformance, MissingSettingsFileGivesTheDefaultsAfterItsWarning) {
     QFile::remove(work.file(row().settingsFile));
+    if (row().keepsNoSettings) return opensAsAlways();
     row().load();
     EXPECT_EQ(shell().ErrorFlag, 0);
     ASSERT_FALSE(fake.boxes.isEmpty());
@@ -127,6 +159,7 @@ TEST_P(WorkbenchConformance, MissingSettingsFileGivesTheDefaultsAfterItsWarning)
 
 TEST_P(WorkbenchConformance, UnreadableSettingsFileIsReportedThenTheDefaultsTaken) {
     work.write(row().settingsFile, "0 200\n\"title\"\n");  // ends after two of its lines
+    if (row().keepsNoSettings) return opensAsAlways();
     row().load();
     EXPECT_EQ(shell().ErrorFlag, 0);
     const QStringList titles = boxTitles();
@@ -140,12 +173,13 @@ TEST_P(WorkbenchConformance, HelpShowsItsTopicAndCloseUnloads) {
     kit::WorkbenchForm* form = load();
     click(form, u"CommandHelp"_s);
     EXPECT_EQ(fake.helpContexts, QList<int>{row().helpContext});
-    click(form, u"CommandCancel"_s);
+    click(form, row().closeButton);
     EXPECT_TRUE(form->isUnloaded());
     EXPECT_EQ(shownForm(), nullptr);
 }
 
 TEST_P(WorkbenchConformance, SuccessfulRunIsReported) {
+    if (row().keepsNoSettings) GTEST_SKIP() << "shows its result on the form: its own tests run it";
     const QStringList titles = runWith(row().successProgram);
     EXPECT_EQ(shell().ErrorFlag, 0);
     ASSERT_FALSE(titles.isEmpty());
@@ -157,6 +191,7 @@ TEST_P(WorkbenchConformance, SuccessfulRunIsReported) {
 TEST_P(WorkbenchConformance, AbortedAndFailedRunsAreReportedAsFailed) {
     for (const QString& program : {u"MUTE2"_s, u"ZERO2"_s, u"CRSH2"_s}) {
         SCOPED_TRACE(program.toStdString());
+        QFile::remove(work.file(row().settingsFile));  // each from the defaults (TEVI forgets its file)
         const QStringList titles = runWith(program);
         EXPECT_EQ(shell().ErrorFlag, -1);
         EXPECT_TRUE(titles.contains(u"MiscShell"_s));

@@ -97,7 +97,9 @@ void Module::ReadCFG() {
 }
 
 void Module::Default() {
-    if (!workbenchDefault(program(), record_, {declaration_.data.demoFile, declaration_.data.reader})) return;
+    const DataFileKind& data = declaration_.data;
+    if (!workbenchDefault(program(), record_, {data.demoFile, data.defaultReader ? data.defaultReader : data.reader}))
+        return;
     setParamDefaults(record_, declaration_.allParams());
     if (declaration_.quirks.defaults) declaration_.quirks.defaults(record_);
 }

@@ -32,6 +32,9 @@ struct DataFileKind {
     QString typeWord;                                // "Y??"
     QString pattern;                                 // "*.y??"
     bool rereadByReadCFG = true;  // ReadCFG reads the named file's header after the CFG
+    // Default's proof that the demonstration file is there, when it differs from `reader`
+    // (a workbench that reads no header only opens the file: kit/DataFileProbe.h).
+    std::function<void(DatasetRecord&)> defaultReader = {};
 };
 DataFileKind binaryOdf(const QString& demoFile = QStringLiteral("DEMO1.YOa"));
 

@@ -110,7 +110,13 @@ std::function<QString()> standardFiles(const Program& program, const DatasetReco
     return [program, &record, describe = std::move(describe)]() -> QString {
         if (QString error = writeConfigFile(program.configPath(), describe); !error.isEmpty())
             return error;
-        return copyOverwriting(record.DataFile.trimmed(), program.file(u"INP"_s));
+        if (QString error = copyOverwriting(record.DataFile.trimmed(), program.file(u"INP"_s)); !error.isEmpty())
+            return error;
+        for (const Program::Input& input : program.moreInputs)
+            if (QString error = copyOverwriting((record.*input.file).trimmed(), program.file(input.extension));
+                !error.isEmpty())
+                return error;
+        return QString();
     };
 }
 
@@ -161,13 +167,15 @@ QString outputMessage(const Program& program, const DatasetRecord& record) {
 
 QString copyOutputs(const Program& program, const QString& dataFile) {
     QStringList order = program.copyOrder;
-    if (order.isEmpty())
-        for (const ProgramOutput& output : program.outputs)
-            if (output.withBaseName) order << output.extension;
+    QStringList required;
+    for (const ProgramOutput& output : program.outputs) {
+        if (program.copyOrder.isEmpty() && output.withBaseName) order << output.extension;
+        if (output.mustExist) required << output.extension;
+    }
     const QString base = MiscBaseName(dataFile);
     for (const QString& extension : order) {
         const QString result = program.file(extension);
-        if (!QFileInfo::exists(result)) continue;
+        if (!QFileInfo::exists(result) && !required.contains(extension)) continue;
         if (QString error = copyOverwriting(result, base + extension); !error.isEmpty()) return error;
     }
     return {};

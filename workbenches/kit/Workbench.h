@@ -80,6 +80,8 @@ struct ProgramOutput {
     // Reported only while this flag of the record is 1 (an output the user asked for); the
     // copy is made whenever the program left the file.
     std::int16_t DatasetRecord::* reportedWhen = nullptr;
+    // Copied without looking whether the program left it: a missing file fails the copies.
+    bool mustExist = false;
 };
 
 // The program's listing, reported under its own name at the end of the report
@@ -105,6 +107,12 @@ struct Program {
     Place statusPlace = Place::WorkDir;      // Fixed: the status is read from the fixed directory
     QStringList deletedBeforeRun = {};       // WorkDir files removed before the program starts
     bool reportsResults = true;              // false: no success box and no copies (plotting)
+    // Further files of the record copied in after <CODE>.INP ({&DatasetRecord::DataFile2, "IN2"}).
+    struct Input {
+        QString DatasetRecord::* file;
+        QString extension;
+    };
+    QList<Input> moreInputs = {};
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
     QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext>
@@ -156,7 +164,7 @@ struct RunSteps {
 void workbenchRun(const Program& program, const DatasetRecord& record, const RunSteps& steps);
 
 // The usual files of a run: <CODE>.CFG from its description, and <CODE>.INP, a byte copy of
-// the data file (overwriting).
+// the data file (overwriting), then the contract's moreInputs.
 std::function<QString()> standardFiles(const Program& program, const DatasetRecord& record,
                                        ConfigDescription describe);
 
