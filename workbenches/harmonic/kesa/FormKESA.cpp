@@ -1,6 +1,7 @@
 #include "harmonic/kesa/FormKESA.h"
 
 #include "forms/FieldChecks.h"
+#include "forms/KeyFilters.h"
 #include "forms/LatticeFields.h"
 #include "kit/FormParts.h"
 #include "kit/OdfMdfTabFrame.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +60,12 @@ FormKESA::FormKESA(const kit::Declaration& declaration)
     (new QVBoxLayout(euler))->addWidget(ComboEuler);
 
     QGroupBox* options = kit::paramFrame(this, declaration.frame(u"FrameOptions"_s));
+    // Empty: KESA's own limit (50 000); 0: no limit.
+    auto* rows = static_cast<QGridLayout*>(options->layout());
+    QLineEdit* limit = kit::labelledBox(options, rows, rows->rowCount(), 0, u"LabelKESAnmax"_s,
+                                        u"Maximum orientations"_s, u"TextKESAnmax"_s);
+    limit->setMaximumWidth(kit::charWidth(limit, 8));
+    installKeyFilter(limit, KeyFilter::Integer);
     QGroupBox* format = kit::orientationFormatFrame(this);
     const CommandButtons commands = addCommandButtons();
 

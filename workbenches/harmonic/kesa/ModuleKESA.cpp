@@ -1,6 +1,7 @@
 #include "harmonic/kesa/ModuleKESA.h"
 
 #include "core/ShellState.h"
+#include "core/UiServices.h"
 #include "core/readers/Readers.h"
 #include "core/run/RunProtocol.h"
 #include "forms/OptionLists.h"
@@ -10,7 +11,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QRadioButton>
+
+#include <cstdint>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -23,10 +29,23 @@ using R = DatasetRecord;
 const QString kDemoFile = u"DEMO2.CPa"_s;
 const QString kProgramConfig = u"KESA.CFG"_s;  // in the fixed directory, read by KESA
 const QString kProgramInput = u"KESA.INP"_s;   // the name KESA.CFG gives the orientation file
+const QString kSettingsFile = u"KESA2.CFG"_s;   // in WorkDir, the workbench's own
+const QString kLimitBox = u"TextKESAnmax"_s;
+
+// "Maximum orientations": the most orientations KESA selects, 0 for no limit; empty leaves
+// KESA's own limit. Kept beside the record, as the box shows it (trimmed).
+QString maxOrientations;
+
+bool isLimit(const QString& text) {
+    bool whole = false;
+    const qlonglong value = text.toLongLong(&whole);
+    return whole && value >= 0 && value <= std::numeric_limits<std::int32_t>::max();
+}
 
 // The eleven lines of both configuration files; only line 3, the orientation file's name,
 // differs. Read back (KESA2.CFG), the name and lines 4 to 6 are passed over: they come from
-// the orientation file.
+// the orientation file. A twelfth line, the limit, is written only when one is given, so that
+// every file written without it stays as before; it is read by readLimit.
 void describeKESACfg(kit::ConfigLines& cfg, R& r, const QString& fileName) {
     cfg.header();
     cfg.line(r.Title);
@@ -39,6 +58,24 @@ void describeKESACfg(kit::ConfigLines& cfg, R& r, const QString& fileName) {
     cfg.line(r.WeightMin1, r.WeightMin2, r.WeightMin3);
     cfg.line(r.GaussWidth);
     cfg.line(r.Lmax, r.TransposeFlag);
+    if (!cfg.isReading() && !maxOrientations.isEmpty()) cfg.line(static_cast<std::int32_t>(maxOrientations.toLongLong()));
+}
+
+// Line 12 of KESA2.CFG, which older files lack (then the box is empty). A line that is not a
+// limit fails like any other unreadable line of the file.
+bool readLimit(const QString& settingsPath) {
+    QFile file(settingsPath);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QString line = QString::fromLatin1(file.readAll().split('\n').value(11)).trimmed();
+    if (!line.isEmpty() && !isLimit(line)) {
+        ui().beep();
+        ui().message(u"KESAReadCFG"_s, u"Maximum orientations on line 12 is not a whole number from 0 to 2147483647"_s,
+                     MsgIcon::Critical);
+        shell().ErrorFlag = -1;
+        return false;
+    }
+    maxOrientations = line;
+    return true;
 }
 
 // ReadCFG's warnings: the symmetry first (a missing one is only noted), then, with a missing
@@ -68,6 +105,7 @@ const kit::Checks kValueWarnings = {
 // After KESA2.CFG: each opening starts from the demonstration file, whose header gives the
 // title, symmetry, lattice, format, convention and count; then the warnings.
 void readDemonstrationFile(R& r) {
+    if (!readLimit(workPath(kSettingsFile))) return;
     r.DataFile = workPath(kDemoFile);
     ReadOrientationFileHeader(r);
     if (shell().ErrorFlag != 0) return;
@@ -95,7 +133,7 @@ const kit::Declaration kKESA{
     .program = {.code = u"KESA"_s,
                 .commandWord = u"KESA"_s,
                 .outputs = {{u"HCC"_s, u"HCC has OD or MD coefficients"_s}, {u"HCU"_s, u"HCU has UMD coefficients"_s}},
-                .settingsFile = u"KESA2.CFG"_s,
+                .settingsFile = kSettingsFile,
                 .statusPlace = kit::Place::Fixed},
     .makeForm = [](const kit::Declaration& d) { return new FormKESA(d); },
     .helpButtonContext = 66,
@@ -126,7 +164,11 @@ const kit::Declaration kKESA{
                     .fails = [](const R& r) { return r.NumSkip < 0 || r.NumSkip > r.NumOrientations; }},
                    {.field = &R::NumUsed,
                     .message = u"Number of skips is out of Range"_s,
-                    .fails = [](const R& r) { return r.NumUsed < 0 || r.NumUsed > r.NumOrientations; }}},
+                    .fails = [](const R& r) { return r.NumUsed < 0 || r.NumUsed > r.NumOrientations; }},
+                   {.field = &R::NumUsed,
+                    .message = u"Maximum orientations is out of Range"_s,
+                    .control = kLimitBox,
+                    .fails = [](const R&) { return !maxOrientations.isEmpty() && !isLimit(maxOrientations); }}},
     .savePolicy = kit::SavePolicy::TitledBox,
     .defaultFailure = u"Update with default failed."_s,
     .quirks = {
@@ -136,7 +178,11 @@ const kit::Declaration kKESA{
                 euler->clear();
                 MiscLoadEulerOptions(1, euler);
             },
-        .defaults = [](R& r) { r.TransposeFlag = 0; },
+        .defaults =
+            [](R& r) {
+                r.TransposeFlag = 0;
+                maxOrientations.clear();
+            },
         // The file's convention and symmetry are shown, not read back: its codes are written.
         .update =
             [](kit::WorkbenchForm& form, const R& r) {
@@ -145,10 +191,12 @@ const kit::Declaration kKESA{
                 f.OptionInternational->setChecked(true);
                 kit::selectCrystalSymmetry(&f, r.CrystalSymmetry);
                 f.ComboSampleSymmetry->setCurrentIndex(r.SampleSymmetry - 1);
+                f.control<QLineEdit>(kLimitBox)->setText(maxOrientations);
             },
         .save =
             [](kit::WorkbenchForm& f, R& r) {
                 r.TransposeFlag = static_cast<FormKESA&>(f).CheckTrans->isChecked() ? 1 : 0;
+                maxOrientations = f.control<QLineEdit>(kLimitBox)->text().trimmed();
                 return QString();
             },
         .beforeUpdate = [](R& r) { r.NumUsed = r.NumOrientations - r.NumSkip; },
