@@ -69,6 +69,7 @@ void Module::wire(WorkbenchForm& f) {
                      .keepPathOnFailure = true,
                      .beforeRun = declaration_.quirks.beforeRun});
     installSelectOnFocusEverywhere(&f);
+    if (declaration_.quirks.wire) declaration_.quirks.wire(*this, f);
 }
 
 void Module::describeCfg(ConfigLines& cfg) { declaration_.configLines(cfg, record_); }

@@ -53,6 +53,8 @@ struct Quirks {
     std::function<void()> beforeRun = {};                   // before the busy pointer (a notice)
     // Run's files when they are not the standard ones (kit::standardFiles); error text.
     std::function<QString(Module&)> runFiles = {};
+    // Once per form, after the kit's wiring: the form's own commands (a dialog it opens).
+    std::function<void(Module&, WorkbenchForm&)> wire = {};
 };
 
 struct Declaration {
