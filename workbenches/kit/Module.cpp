@@ -10,6 +10,8 @@
 #include "kit/ModalDisplay.h"
 #include "kit/OdfInputFrame.h"
 
+#include <exception>
+
 
 using namespace Qt::StringLiterals;
 
@@ -63,9 +65,11 @@ void Module::wire(WorkbenchForm& f) {
                      .helpContext = declaration_.helpButtonContext,
                      .typeWord = declaration_.data.typeWord,
                      .pattern = declaration_.data.pattern,
-                     .changeFile = [this](const QString& path) { refresh(path); },
-                     .keepPathOnFailure = true});
+                     .changeFile = [this](const QString& path) { changeFile(path); },
+                     .keepPathOnFailure = true,
+                     .beforeRun = declaration_.quirks.beforeRun});
     installSelectOnFocusEverywhere(&f);
+    if (declaration_.quirks.wire) declaration_.quirks.wire(*this, f);
 }
 
 void Module::describeCfg(ConfigLines& cfg) { declaration_.configLines(cfg, record_); }
@@ -89,6 +93,7 @@ void Module::Load() {
 
 void Module::ReadCFG() {
     if (!workbenchReadCFG(program(), [this](ConfigLines& cfg) { describeCfg(cfg); })) return;
+    if (declaration_.quirks.readCFG) return declaration_.quirks.readCFG(record_);
     if (declaration_.data.rereadByReadCFG && declaration_.data.reader) {
         declaration_.data.reader(record_);  // a failure sets ErrorFlag; the caller defaults
         if (failed()) return;
@@ -97,29 +102,46 @@ void Module::ReadCFG() {
 }
 
 void Module::Default() {
-    const DataFileKind& data = declaration_.data;
-    if (!workbenchDefault(program(), record_, {data.demoFile, data.defaultReader ? data.defaultReader : data.reader}))
-        return;
-    setParamDefaults(record_, declaration_.allParams());
-    if (declaration_.quirks.defaults) declaration_.quirks.defaults(record_);
+    const auto setDefaults = [this] {
+        const DataFileKind& data = declaration_.data;
+        if (!workbenchDefault(program(), record_, {data.demoFile, data.defaultReader ? data.defaultReader : data.reader}))
+            return;
+        setParamDefaults(record_, declaration_.allParams());
+        if (declaration_.quirks.defaults) declaration_.quirks.defaults(record_);
+    };
+    if (declaration_.defaultFailure.isEmpty()) return setDefaults();
+    try {
+        setDefaults();
+    } catch (const std::exception&) {
+        ui().message(program().procedure(u"Default"_s), declaration_.defaultFailure, MsgIcon::Critical);
+        shell().ErrorFlag = -1;
+    }
 }
 
-void Module::refresh(const QString& path) {
+void Module::refresh(const QString& path) { readAndShow(path, {}); }
+
+void Module::changeFile(const QString& path) { readAndShow(path, declaration_.quirks.fileChanged); }
+
+void Module::readAndShow(const QString& path, const std::function<void(DatasetRecord&)>& fileChanged) {
     shell().ErrorFlag = 0;
     trapErrors(
         program().procedure(u"refresh"_s),
         [&] {
             record_.DataFile = path;
             if (declaration_.data.reader) declaration_.data.reader(record_);
-            if (!failed()) Update();
+            if (failed() && declaration_.data.defaultWhenUnreadable) Default();
+            if (failed()) return;
+            if (fileChanged) fileChanged(record_);
+            Update();
         },
-        MsgIcon::Warning, TrapBeep::Yes);
+        MsgIcon::Warning, declaration_.data.refreshBeep);
 }
 
 void Module::Update() {
     shell().ErrorFlag = 0;
     trapErrors(program().procedure(u"Update"_s), [this] {
         WorkbenchForm& f = form();
+        if (declaration_.quirks.beforeUpdate) declaration_.quirks.beforeUpdate(record_);
         showOdfInputFrame(&f, record_);
         showLattice(&f, record_);
         showParams(&f, record_, declaration_.allParams());
@@ -135,13 +157,15 @@ void Module::Save() {
     if (error.isEmpty() && declaration_.quirks.save) error = declaration_.quirks.save(f, record_);
     if (!error.isEmpty()) return reportProcedureError(program().procedure(u"Save"_s), error);
     if (failed()) return;
-    passesSaveChecks(&f, record_, declaration_.saveChecks);
+    passesSaveChecks(&f, record_, declaration_.saveChecks, declaration_.savePolicy, program().procedure(u"RunCFG"_s));
 }
 
 void Module::Run() {
     workbenchRun(program(), record_,
                  {.save = [this] { Save(); },
-                  .writeFiles = standardFiles(program(), record_, [this](ConfigLines& cfg) { describeCfg(cfg); }),
+                  .writeFiles = declaration_.quirks.runFiles
+                                    ? std::function<QString()>([this] { return declaration_.quirks.runFiles(*this); })
+                                    : standardFiles(program(), record_, [this](ConfigLines& cfg) { describeCfg(cfg); }),
                   .errorBeep = TrapBeep::Yes});
 }
 

@@ -35,15 +35,29 @@ struct DataFileKind {
     // Default's proof that the demonstration file is there, when it differs from `reader`
     // (a workbench that reads no header only opens the file: kit/DataFileProbe.h).
     std::function<void(DatasetRecord&)> defaultReader = {};
+    // refresh: a file that cannot be read gives the Default (the demonstration file) instead
+    bool defaultWhenUnreadable = false;
+    TrapBeep refreshBeep = TrapBeep::Yes;  // before the box of an unexpected error in refresh
 };
 DataFileKind binaryOdf(const QString& demoFile = QStringLiteral("DEMO1.YOa"));
 
 // What a workbench does beyond its tables, each optional.
+class Module;
+
 struct Quirks {
     std::function<void(WorkbenchForm&)> prepareForm;                   // each Load: lists, grids
     std::function<void(DatasetRecord&)> defaults;                      // after the declared ones
     std::function<void(WorkbenchForm&, const DatasetRecord&)> update;  // after the declared ones
     std::function<QString(WorkbenchForm&, DatasetRecord&)> save;       // before the checks; error text
+    std::function<void(DatasetRecord&)> beforeUpdate = {};  // values the boxes show derived first
+    // After the settings file was read, instead of the declared reread and read checks.
+    std::function<void(DatasetRecord&)> readCFG = {};
+    std::function<void(DatasetRecord&)> fileChanged = {};   // Change File: after the new file was read
+    std::function<void()> beforeRun = {};                   // before the busy pointer (a notice)
+    // Run's files when they are not the standard ones (kit::standardFiles); error text.
+    std::function<QString(Module&)> runFiles = {};
+    // Once per form, after the kit's wiring: the form's own commands (a dialog it opens).
+    std::function<void(Module&, WorkbenchForm&)> wire = {};
 };
 
 struct Declaration {
@@ -58,6 +72,8 @@ struct Declaration {
     Checks readChecks = {};   // after ReadCFG: warnings that do not stop the loading
     Checks saveChecks = {};   // at Save, through MiscMessage: the first failure stops the run;
                               // the focus goes to the check's control, else to its field's box
+    SavePolicy savePolicy = SavePolicy::AtControl;  // TitledBox: a box titled <CODE>RunCFG instead
+    QString defaultFailure = {};  // an unexpected error in Default: this text, titled <CODE>Default
     Quirks quirks = {};
 
     // Every declared parameter: those of the frames, then the others.
@@ -92,6 +108,7 @@ public:
     void ReadCFG();
     void Default();
     void refresh(const QString& path);
+    void changeFile(const QString& path);  // refresh, with the quirk of a newly chosen file
     void Update();
     void Save();
     void Run();
@@ -101,6 +118,7 @@ public:
 
 private:
     void wire(WorkbenchForm& form);
+    void readAndShow(const QString& path, const std::function<void(DatasetRecord&)>& fileChanged);
 
     Declaration declaration_;
     DatasetRecord record_;

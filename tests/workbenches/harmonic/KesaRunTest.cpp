@@ -152,5 +152,73 @@ TEST_F(KesaRun, MissingFixedDirectoryStopsTheRunWithItsError) {
     EXPECT_FALSE(QFileInfo::exists(work.file(u"Temp.BAT"_s)));  // nothing was started
 }
 
+// "Maximum orientations": empty writes the eleven lines as before; a value becomes line 12 of
+// both files, in the form of the other integer lines, and comes back on reopening.
+TEST_F(KesaRun, MaximumOrientationsIsATwelfthLineOnlyWhenGiven) {
+    ASSERT_TRUE(installProgramAs(u"FIXD"_s, u"KESA"_s));
+    const struct {
+        QString typed;
+        QByteArray line12;  // empty: the files end after line 11
+    } cases[] = {{QString(), {}}, {u"1000"_s, "1000"}, {u"0"_s, "0"}, {u" 2147483647 "_s, "2147483647"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        FormKESA& f = load();
+        editSettings(f);
+        f.control<QLineEdit>(u"TextKESAnmax"_s)->setText(c.typed);
+        f.CommandRun->click();
+        ASSERT_EQ(shell().ErrorFlag, 0);
+
+        const QByteArray tail = c.line12.isEmpty() ? QByteArray() : c.line12 + "\n";
+        EXPECT_EQ(fileBytes(fixedFile(u"KESA.CFG"_s)), expectedCfg(u"KESA.INP"_s) + tail);
+        EXPECT_EQ(work.read(u"KESA2.CFG"_s), expectedCfg(work.file(u"DEMO2.CPa"_s)) + tail);
+
+        f.CommandCancel->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        forgetBoxes();
+        FormKESA& again = load();
+        EXPECT_TRUE(fake.boxes.isEmpty());
+        EXPECT_EQ(again.control<QLineEdit>(u"TextKESAnmax"_s)->text(), QString::fromLatin1(c.line12));
+        again.CommandCancel->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(KesaRun, MaximumOrientationsRefusesWhatIsNotACount) {
+    ASSERT_TRUE(installProgramAs(u"FIXD"_s, u"KESA"_s));
+    for (const QString& typed : {u"-1"_s, u"2147483648"_s, u"99999999999999999999"_s, u"12x"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        FormKESA& f = load();
+        f.control<QLineEdit>(u"TextKESAnmax"_s)->setText(typed);
+        f.CommandRun->click();
+
+        EXPECT_EQ(shell().ErrorFlag, -1);
+        ASSERT_EQ(boxTitles(), (QStringList{u"QUINDOL"_s, u"KESARunCFG"_s}));
+        EXPECT_EQ(fake.boxes[1].text, u"Maximum orientations is out of Range"_s);
+        EXPECT_FALSE(QFileInfo::exists(fixedFile(u"KESA.CFG"_s)));
+        f.CommandCancel->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A settings file from before the box reads as an empty box; a damaged line 12 is refused
+// like any unreadable settings file.
+TEST_F(KesaRun, MaximumOrientationsReadsOlderAndDamagedSettingsFiles) {
+    const QByteArray older = expectedCfg(u"/somewhere/else.CPT"_s);
+    work.write(u"KESA2.CFG"_s, older);
+    FormKESA& f = load();
+    EXPECT_TRUE(fake.boxes.isEmpty());
+    EXPECT_TRUE(f.control<QLineEdit>(u"TextKESAnmax"_s)->text().isEmpty());
+    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAlmax"_s)->text(), u"16"_s);
+    f.CommandCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    work.write(u"KESA2.CFG"_s, older + "lots\n");
+    forgetBoxes();
+    KESALoad();
+    ASSERT_EQ(boxTitles(), (QStringList{u"KESAReadCFG"_s, u"KESADefault"_s}));
+    EXPECT_EQ(form().control<QLineEdit>(u"TextKESAlmax"_s)->text(), u"22"_s);
+    EXPECT_TRUE(form().control<QLineEdit>(u"TextKESAnmax"_s)->text().isEmpty());
+}
+
 }  // namespace
 }  // namespace quindol::testing

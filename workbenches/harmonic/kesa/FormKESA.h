@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Module.h"
 #include "kit/WorkbenchForm.h"
 
 #include <array>
@@ -16,13 +17,13 @@ class QTabBar;
 namespace quindol {
 
 // "KESA: Harmonic Coefficients from Individual Orientations": the orientation file, the ODF/MDF
-// symmetry lists, lattice, Euler convention (shown only), the selection and expansion options
-// and the input format. The options' boxes (kesaOptionsFrame) are found by name. The symmetry lists are shown, not saved: the orientation file's codes
-// are the ones written.
+// symmetry lists (kit/OdfMdfTabFrame.h), lattice, Euler convention (shown only), the options
+// frame declared by the module and the input format. The symmetry lists are shown, not saved:
+// the orientation file's codes are the ones written.
 class FormKESA final : public kit::WorkbenchForm {
     Q_OBJECT
 public:
-    FormKESA();
+    explicit FormKESA(const kit::Declaration& declaration);
 
     QLabel* LabelNote;
     QLineEdit* TextTitle;
@@ -54,15 +55,6 @@ public:
 
     // MDF mode: the second tab is selected. Lives only while the form is open.
     bool isMdfMode() const;
-
-private:
-    QGroupBox* buildSymmetryFrame();
-    void wireEvents();
-    void onNotation(bool schoenflies);
-    void onTab();
-    void onCrystalClick(int index);
-
-    bool ignoreCrystalClick_ = false;  // the refill's own Click applies no lattice rules
 };
 
 }  // namespace quindol

@@ -1,14 +1,10 @@
 #include "odf/dosa/FormDOSA.h"
 
-#include "core/ShellState.h"
-#include "core/UiServices.h"
 #include "forms/FieldChecks.h"
 #include "forms/FileChoosers.h"
 #include "forms/KeyFilters.h"
-#include "forms/SelectOnFocus.h"
 #include "kit/FormParts.h"
-#include "odf/dosa/ModuleDOSA.h"
-#include "odf/overlaps/ModuleOVERLAPS.h"
+#include "kit/Params.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +23,6 @@ namespace quindol {
 
 namespace {
 
-constexpr int kHelpContext = 36;
 
 // The three columns of the selection: rows 1 to 21, 22 to 36 and 37 to 42.
 struct RowColumn {
@@ -38,16 +33,16 @@ constexpr RowColumn kRowColumns[] = {{0, 20}, {21, 35}, {36, 41}};
 
 }  // namespace
 
-FormDOSA::FormDOSA()
+FormDOSA::FormDOSA(const kit::Declaration& declaration)
     : kit::WorkbenchForm({.objectName = u"FormDOSA"_s,
                           .caption = u"DOSA: Calculation of ODF from Pole Figures"_s,
-                          .helpContext = kHelpContext}) {
+                          .helpContext = 36}) {
     QGroupBox* fileFrame = kit::dataFileFrame(
         this, {.caption = u"Pole Figure Input File "_s, .fileCaption = u"File [.XPE]"_s});
     QGroupBox* symmetry = kit::symmetryFrame(this, {.sampleLabel = u"Label11"_s,
                                                     .sampleCaption = u"No sample symmetry assumed"_s});
     QGroupBox* lattice = kit::latticeFrame(this, u"Frame6"_s);
-    QGroupBox* iteration = kit::paramFrame(this, dosaIterationFrame());
+    QGroupBox* iteration = kit::paramFrame(this, declaration.frame(u"Frame2"_s));
     QGroupBox* selection = buildSelectionFrame();
 
     const CommandButtons commands = addCommandButtons();
@@ -78,12 +73,11 @@ FormDOSA::FormDOSA()
     TextTitle->setMinimumWidth(TextTitle->fontMetrics().horizontalAdvance(QString(75, u'x')));
 
     kit::wireSymmetryAndLattice(this, KeepSelection::Yes);
-    installFieldChecks(this, latticeFieldChecks(KeyFilter::Real) + kit::paramChecks(dosaIterationFrame().params));
+    installFieldChecks(this, latticeFieldChecks(KeyFilter::Real));
     for (int j = 0; j < MaxPoleFigures; ++j) {
         installKeyFilter(Textthetamin[j], KeyFilter::Integer);
         installKeyFilter(Textthetamax[j], KeyFilter::Integer);
     }
-    installSelectOnFocusEverywhere(this);
     wireEvents();
     finishLoad();
 }
@@ -154,14 +148,6 @@ void FormDOSA::wireEvents() {
             TextSelectedPoleFigures->setText(QString::number(used));
         });
     }
-    connect(CommandOverlaps, &QPushButton::clicked, this, [this] { onOverlaps(); });
-}
-
-void FormDOSA::onOverlaps() {
-    if (!DOSACheck()) return;
-    hide();  // ends the modal display: DOSALoad returns while the dialog is open
-    OVERLAPSShow();
-    if (shell().ErrorFlag == 0) showModeless();
 }
 
 }  // namespace quindol

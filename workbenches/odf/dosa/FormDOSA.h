@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record/DatasetRecord.h"
+#include "kit/Module.h"
 #include "kit/WorkbenchForm.h"
 
 #include <array>
@@ -18,11 +19,12 @@ namespace quindol {
 // "DOSA: Calculation of ODF from Pole Figures": the data file, crystal symmetry, lattice,
 // iteration parameters and the selection of up to 42 pole figures with their polar ranges.
 // Row j (0 to 41) of the selection is Check1_j, Textthetamin_j and Textthetamax_j; the lattice
-// boxes (TextA ... TextGamma) and the iteration parameters (dosaIterationFrame) are found by name.
+// boxes (TextA ... TextGamma) and the iteration parameters (the declaration's Frame2) are found
+// by name. The module wires CommandOverlaps.
 class FormDOSA final : public kit::WorkbenchForm {
     Q_OBJECT
 public:
-    FormDOSA();
+    explicit FormDOSA(const kit::Declaration& declaration);
 
     QLineEdit* TextTitle;
     QLineEdit* TextDataFile;
@@ -46,7 +48,6 @@ public:
 private:
     QGroupBox* buildSelectionFrame();
     void wireEvents();
-    void onOverlaps();
 };
 
 }  // namespace quindol

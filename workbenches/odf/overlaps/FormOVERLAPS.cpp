@@ -1,12 +1,10 @@
 #include "odf/overlaps/FormOVERLAPS.h"
 
-#include "core/ShellState.h"
 #include "core/UiServices.h"
 #include "forms/EditGrid.h"
 #include "forms/GridCells.h"
 #include "forms/GridEditor.h"
 #include "kit/FormParts.h"
-#include "odf/overlaps/ModuleOVERLAPS.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -86,14 +84,13 @@ FormOVERLAPS::FormOVERLAPS()
     layout->addLayout(buttons);
 
     connect(ComboHKL, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0) onPlaneChosen();
+        if (index >= 0) emit planeChosen(selectedPoleFigure());
     });
-    connect(ComboHKL, &QComboBox::activated, this, [this] { onPlaneChosen(); });
+    connect(ComboHKL, &QComboBox::activated, this, [this] { emit planeChosen(selectedPoleFigure()); });
+    connect(ComboHKL, &QComboBox::currentTextChanged, this, [this](const QString& plane) {
+        LabelOverLaps->setText(u"Enter 2-6 HKL subsets for each HKL "_s + plane);
+    });
     connect(CommandClear, &QPushButton::clicked, this, [this] { EditGridClear(GridHKL); });
-    connect(CommandOK, &QPushButton::clicked, this, [this] {
-        OVERLAPSStore(selectedPoleFigure());
-        if (shell().ErrorFlag == 0) unload();
-    });
     connect(CommandHelp, &QPushButton::clicked, this, [] { ui().showHelp(kHelpContext); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { unload(); });
 
@@ -102,10 +99,5 @@ FormOVERLAPS::FormOVERLAPS()
 }
 
 int FormOVERLAPS::selectedPoleFigure() const { return ComboHKL->currentData().toInt(); }
-
-void FormOVERLAPS::onPlaneChosen() {
-    LabelOverLaps->setText(u"Enter 2-6 HKL subsets for each HKL "_s + ComboHKL->currentText());
-    OVERLAPSReadWriteCfg(selectedPoleFigure());
-}
 
 }  // namespace quindol

@@ -12,7 +12,7 @@ class QTableWidget;
 namespace quindol {
 
 // "DOSA OverLaps": the reflections (2 to 6, with weights in percent) that overlap in one
-// measured pole figure of the DOSA workbench.
+// measured pole figure of the DOSA workbench. Its module wires the plane list and OK.
 class FormOVERLAPS final : public kit::WorkbenchForm {
     Q_OBJECT
 public:
@@ -32,8 +32,9 @@ public:
     // The DOSA pole figure i of the selected entry (0 when none is selected).
     int selectedPoleFigure() const;
 
-private:
-    void onPlaneChosen();
+signals:
+    // A plane was chosen in ComboHKL (also again): its DOSA pole figure.
+    void planeChosen(int poleFigure);
 };
 
 }  // namespace quindol

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 
 #include <stdexcept>
 
@@ -22,7 +23,14 @@ namespace quindol {
 
 namespace {
 
-kit::FormSlot<FormOVERLAPS> form;
+// The plane list shows a plane's set; OK stores the grid and closes when it was accepted.
+kit::FormSlot<FormOVERLAPS> form([](FormOVERLAPS& dialog) {
+    QObject::connect(&dialog, &FormOVERLAPS::planeChosen, &dialog, OVERLAPSReadWriteCfg);
+    QObject::connect(dialog.CommandOK, &QPushButton::clicked, &dialog, [&dialog] {
+        OVERLAPSStore(dialog.selectedPoleFigure());
+        if (shell().ErrorFlag == 0) dialog.unload();
+    });
+});
 
 enum Column { ColH = 1, ColK = 2, ColL = 3, ColWeight = 4 };
 
