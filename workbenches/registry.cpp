@@ -2,6 +2,7 @@
 
 #include "app/WorkbenchCatalog.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
+#include "harmonic/fobe/ModuleFOBE.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "process/nove_rube/ModuleRecalculation.h"
@@ -17,6 +18,7 @@ void registerAllWorkbenches() {
     registerWorkbench("VATI", VATILoad);
     registerWorkbench("ROVA", ROVALoad);
     registerWorkbench("KESA", KESALoad);
+    registerWorkbench("FOBE", FOBELoad);
 }
 
 }  // namespace quindol

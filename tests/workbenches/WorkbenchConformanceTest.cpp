@@ -5,6 +5,7 @@
 // own tests then cover only its particulars. Adding a workbench here is one row.
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "core/ShellState.h"
+#include "harmonic/fobe/ModuleFOBE.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "process/nove_rube/ModuleRecalculation.h"
@@ -54,6 +55,8 @@ const WorkbenchRow kWorkbenches[] = {
     {u"KESA"_s, u"MenuHarmonic"_s, u"MenuHarmonicKESA"_s, u"KESA (Coeff. from indiv. orientations)"_s,
      u"FormKESA"_s, u"KESA: Harmonic Coefficients from Individual Orientations"_s, u"DEMO2.CPa"_s, u"KESA2.CFG"_s, 66,
      u"KESA"_s, u"FIXD"_s, KESALoad},
+    {u"FOBE"_s, u"MenuHarmonic"_s, u"MenuHarmonicFOBE"_s, u"FOBE (calculates coefficients from ODF)"_s, u"FormFOBE"_s,
+     u"FOBE Harmonic Coefficients from ODF"_s, u"DEMO1.YOa"_s, u"FOBE.CFG"_s, 58, u"FOBE2"_s, u"OKAY2"_s, FOBELoad},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;

@@ -64,7 +64,8 @@ void Module::wire(WorkbenchForm& f) {
                      .typeWord = declaration_.data.typeWord,
                      .pattern = declaration_.data.pattern,
                      .changeFile = [this](const QString& path) { refresh(path); },
-                     .keepPathOnFailure = true});
+                     .keepPathOnFailure = true,
+                     .beforeRun = declaration_.beforeRun});
     installSelectOnFocusEverywhere(&f);
 }
 
@@ -137,9 +138,21 @@ void Module::Save() {
 }
 
 void Module::Run() {
+    const auto settings = [this](ConfigLines& cfg) { describeCfg(cfg); };
+    std::function<QString()> writeFiles = standardFiles(program(), record_, settings);
+    if (declaration_.programConfigLines) {
+        const auto own = [this](ConfigLines& cfg) { declaration_.programConfigLines(cfg, record_); };
+        writeFiles = [this, own, settings, standard = standardFiles(program(), record_, own)]() -> QString {
+            if (QString error = standard(); !error.isEmpty()) return error;
+            return writeConfigFile(program().settingsPath(), settings);
+        };
+    }
+    std::function<void()> afterFiles;
+    if (declaration_.quirks.afterFiles) afterFiles = [this] { declaration_.quirks.afterFiles(record_); };
     workbenchRun(program(), record_,
                  {.save = [this] { Save(); },
-                  .writeFiles = standardFiles(program(), record_, [this](ConfigLines& cfg) { describeCfg(cfg); }),
+                  .writeFiles = writeFiles,
+                  .beforeShell = afterFiles,
                   .errorBeep = TrapBeep::Yes});
 }
 

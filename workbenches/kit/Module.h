@@ -41,6 +41,7 @@ struct Quirks {
     std::function<void(DatasetRecord&)> defaults;                      // after the declared ones
     std::function<void(WorkbenchForm&, const DatasetRecord&)> update;  // after the declared ones
     std::function<QString(WorkbenchForm&, DatasetRecord&)> save;       // before the checks; error text
+    std::function<void(DatasetRecord&)> afterFiles;  // Run: the files written, the program not yet started
 };
 
 struct Declaration {
@@ -56,6 +57,11 @@ struct Declaration {
     Checks saveChecks = {};   // at Save, through MiscMessage: the first failure stops the run;
                               // the focus goes to the check's control, else to its field's box
     Quirks quirks = {};
+    // The program's own configuration file, when it differs from the settings file that
+    // configLines describes (the harmonic programs read theirs from the fixed directory and
+    // find the input copy on line 3): Run writes both.
+    std::function<void(ConfigLines&, DatasetRecord&)> programConfigLines = {};
+    std::function<void()> beforeRun = {};  // CommandRun, before the busy pointer (the harmonic notice)
 
     // Every declared parameter: those of the frames, then the others.
     Params allParams() const;

@@ -105,9 +105,12 @@ struct Program {
     Place statusPlace = Place::WorkDir;      // Fixed: the status is read from the fixed directory
     QStringList deletedBeforeRun = {};       // WorkDir files removed before the program starts
     bool reportsResults = true;              // false: no success box and no copies (plotting)
+    QString fileStem = {};                   // names the program's files when not the code
+                                             // (VOKE runs NURI: NURI.INP, NURI.XHI); empty: code
+    QString configFile = {};                 // the program's configuration file; empty: <CODE>.CFG
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
-    QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext>
+    QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext> (or the file stem's)
     QString settingsPath() const;                  // WorkDir/settingsFile
     QString configPath() const;                    // <CODE>.CFG in its place
 };
