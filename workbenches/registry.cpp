@@ -2,7 +2,9 @@
 
 #include "app/WorkbenchCatalog.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
+#include "harmonic/biva/ModuleBIVA.h"
 #include "harmonic/fobe/ModuleFOBE.h"
+#include "harmonic/jema/ModuleJEMA.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "process/nove_rube/ModuleRecalculation.h"
@@ -19,6 +21,8 @@ void registerAllWorkbenches() {
     registerWorkbench("ROVA", ROVALoad);
     registerWorkbench("KESA", KESALoad);
     registerWorkbench("FOBE", FOBELoad);
+    registerWorkbench("JEMA", JEMALoad);
+    registerWorkbench("BIVA", BIVALoad);
 }
 
 }  // namespace quindol

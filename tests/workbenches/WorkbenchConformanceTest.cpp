@@ -5,7 +5,9 @@
 // own tests then cover only its particulars. Adding a workbench here is one row.
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "core/ShellState.h"
+#include "harmonic/biva/ModuleBIVA.h"
 #include "harmonic/fobe/ModuleFOBE.h"
+#include "harmonic/jema/ModuleJEMA.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "process/nove_rube/ModuleRecalculation.h"
@@ -33,10 +35,16 @@ struct WorkbenchRow {
     QString commandWord;
     QString successProgram;  // the contract program that stands in for a successful run
     void (*load)();
+    bool startsProgram = true;  // false: Run prepares the files only (BIVA); no run to report
 };
 
 void loadNOVE() { recalculationModule(Twin::NOVE).Load(); }
 void loadRUBE() { recalculationModule(Twin::RUBE).Load(); }
+// JEMA's defaults open DEMO1.HHa, its settings DEMO1.HCa: an installation has both.
+void loadJEMA() {
+    QFile::copy(QStringLiteral(QUINDOL_STAGE_DIR "/DEMO1.HCa"), workPath(u"DEMO1.HCa"_s));
+    JEMALoad();
+}
 
 const WorkbenchRow kWorkbenches[] = {
     {u"DOSA"_s, u"MenuProcess"_s, u"MenuProcessDOSA"_s, u"&DOSA (calculate ODF from p.f.)"_s, u"FormDOSA"_s,
@@ -57,6 +65,11 @@ const WorkbenchRow kWorkbenches[] = {
      u"KESA"_s, u"FIXD"_s, KESALoad},
     {u"FOBE"_s, u"MenuHarmonic"_s, u"MenuHarmonicFOBE"_s, u"FOBE (calculates coefficients from ODF)"_s, u"FormFOBE"_s,
      u"FOBE Harmonic Coefficients from ODF"_s, u"DEMO1.YOa"_s, u"FOBE.CFG"_s, 58, u"FOBE2"_s, u"OKAY2"_s, FOBELoad},
+    {u"JEMA"_s, u"MenuHarmonic"_s, u"MenuHarmonicJEMA"_s, u"JEMA (ODF or MDF from coefficients)"_s, u"FormJEMA"_s,
+     u"JEMA ODF or MDF from Harmonic Coefficients"_s, u"DEMO1.HHa"_s, u"JEMA2.CFG"_s, 60, u"JEMA"_s, u"FIXD"_s,
+     loadJEMA},
+    {u"BIVA"_s, u"MenuHarmonic"_s, u"MenuHarmonicBIVA"_s, u"BIVA(Rotate ODF coefficients)"_s, u"FormBIVA"_s,
+     u"BIVA Rotate Coefficients"_s, u"DEMO1.HCa"_s, u"BIVA2.CFG"_s, 100, {}, {}, BIVALoad, false},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
@@ -145,6 +158,7 @@ TEST_P(WorkbenchConformance, HelpShowsItsTopicAndCloseUnloads) {
 }
 
 TEST_P(WorkbenchConformance, SuccessfulRunIsReported) {
+    if (!row().startsProgram) GTEST_SKIP() << "Run starts no program";
     const QStringList titles = runWith(row().successProgram);
     EXPECT_EQ(shell().ErrorFlag, 0);
     ASSERT_FALSE(titles.isEmpty());
@@ -154,6 +168,7 @@ TEST_P(WorkbenchConformance, SuccessfulRunIsReported) {
 }
 
 TEST_P(WorkbenchConformance, AbortedAndFailedRunsAreReportedAsFailed) {
+    if (!row().startsProgram) GTEST_SKIP() << "Run starts no program";
     for (const QString& program : {u"MUTE2"_s, u"ZERO2"_s, u"CRSH2"_s}) {
         SCOPED_TRACE(program.toStdString());
         const QStringList titles = runWith(program);

@@ -1,6 +1,7 @@
 #include "harmonic/fobe/ModuleFOBE.h"
 
 #include "harmonic/fobe/FormFOBE.h"
+#include "kit/CoefficientFileFrame.h"
 #include "kit/OdfInputFrame.h"
 #include "kit/SaveWarnings.h"
 
@@ -26,8 +27,7 @@ const kit::Declaration kFOBE{
             kit::describeOdfHeader(cfg, r);
             cfg.line(r.Lmax);
         },
-    .readChecks = {{&R::CrystalSymmetry, Allowed::between(1, 11), u"Crystal Symmetry is out of Range = "_s},
-                   {&R::SampleSymmetry, Allowed::between(1, 4), u"Sample Symmetry is out of Range"_s}},
+    .readChecks = kit::symmetryReadChecks(),
     .quirks = {.defaults = [](R& r) { r.Title = u" Default for FOBE"_s; },
                .save = kit::warningsOnSave(u"FOBE"_s,
                                            {{&R::Lmax, Allowed::between(1, 47), u"L max is out of Range"_s}})},
