@@ -4,6 +4,9 @@
 #include "acquire_convert_display/converters/ModuleConverters.h"
 #include "acquire_convert_display/qimb/ModuleQIMB.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
+#include "harmonic/biva/ModuleBIVA.h"
+#include "harmonic/fobe/ModuleFOBE.h"
+#include "harmonic/jema/ModuleJEMA.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "odf/runi/ModuleRUNI.h"
@@ -26,6 +29,9 @@ void registerAllWorkbenches() {
     registerWorkbench("PEDU", PEDULoad);
     registerWorkbench("TEVI", TEVILoad);
     registerWorkbench("QIMB", QIMBLoad);
+    registerWorkbench("FOBE", FOBELoad);
+    registerWorkbench("JEMA", JEMALoad);
+    registerWorkbench("BIVA", BIVALoad);
 }
 
 }  // namespace quindol

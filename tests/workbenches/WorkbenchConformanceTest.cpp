@@ -7,6 +7,9 @@
 #include "acquire_convert_display/qimb/ModuleQIMB.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "core/ShellState.h"
+#include "harmonic/biva/ModuleBIVA.h"
+#include "harmonic/fobe/ModuleFOBE.h"
+#include "harmonic/jema/ModuleJEMA.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "odf/runi/ModuleRUNI.h"
@@ -39,10 +42,16 @@ struct WorkbenchRow {
     bool keepsNoSettings = false;  // never reads its settings file; the run shows its result on the form
     QString runButton = u"CommandRun"_s;
     QString closeButton = u"CommandCancel"_s;
+    bool startsProgram = true;  // false: Run prepares the files only (BIVA); no run to report
 };
 
 void loadNOVE() { recalculationModule(Twin::NOVE).Load(); }
 void loadRUBE() { recalculationModule(Twin::RUBE).Load(); }
+// JEMA's defaults open DEMO1.HHa, its settings DEMO1.HCa: an installation has both.
+void loadJEMA() {
+    QFile::copy(QStringLiteral(QUINDOL_STAGE_DIR "/DEMO1.HCa"), workPath(u"DEMO1.HCa"_s));
+    JEMALoad();
+}
 
 const WorkbenchRow kWorkbenches[] = {
     {u"DOSA"_s, u"MenuProcess"_s, u"MenuProcessDOSA"_s, u"&DOSA (calculate ODF from p.f.)"_s, u"FormDOSA"_s,
@@ -79,6 +88,13 @@ const WorkbenchRow kWorkbenches[] = {
     {u"QIMB"_s, u"MenuConvert"_s, u"MenuConvertQIMB"_s, u"&QIMB (hkl-uvw from Euler angles)"_s, u"FormQIMB"_s,
      u"QIMB Converts Euler angles to (hkl)[uvw] and vice versa (Cubic crystals only)"_s, u"DEMO1.YOa"_s,
      u"QIMB.CFG"_s, 81, u"QIMB2"_s, u"OKAY2"_s, QIMBLoad, {}, true, u"Command2"_s, u"Command3"_s},
+    {u"FOBE"_s, u"MenuHarmonic"_s, u"MenuHarmonicFOBE"_s, u"FOBE (calculates coefficients from ODF)"_s, u"FormFOBE"_s,
+     u"FOBE Harmonic Coefficients from ODF"_s, u"DEMO1.YOa"_s, u"FOBE.CFG"_s, 58, u"FOBE2"_s, u"OKAY2"_s, FOBELoad},
+    {u"JEMA"_s, u"MenuHarmonic"_s, u"MenuHarmonicJEMA"_s, u"JEMA (ODF or MDF from coefficients)"_s, u"FormJEMA"_s,
+     u"JEMA ODF or MDF from Harmonic Coefficients"_s, u"DEMO1.HHa"_s, u"JEMA2.CFG"_s, 60, u"JEMA"_s, u"FIXD"_s,
+     loadJEMA},
+    {u"BIVA"_s, u"MenuHarmonic"_s, u"MenuHarmonicBIVA"_s, u"BIVA(Rotate ODF coefficients)"_s, u"FormBIVA"_s,
+     u"BIVA Rotate Coefficients"_s, u"DEMO1.HCa"_s, u"BIVA2.CFG"_s, 100, {}, {}, BIVALoad, false},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
@@ -180,6 +196,7 @@ TEST_P(WorkbenchConformance, HelpShowsItsTopicAndCloseUnloads) {
 
 TEST_P(WorkbenchConformance, SuccessfulRunIsReported) {
     if (row().keepsNoSettings) GTEST_SKIP() << "shows its result on the form: its own tests run it";
+    if (!row().startsProgram) GTEST_SKIP() << "Run starts no program";
     const QStringList titles = runWith(row().successProgram);
     EXPECT_EQ(shell().ErrorFlag, 0);
     ASSERT_FALSE(titles.isEmpty());
@@ -189,6 +206,7 @@ TEST_P(WorkbenchConformance, SuccessfulRunIsReported) {
 }
 
 TEST_P(WorkbenchConformance, AbortedAndFailedRunsAreReportedAsFailed) {
+    if (!row().startsProgram) GTEST_SKIP() << "Run starts no program";
     for (const QString& program : {u"MUTE2"_s, u"ZERO2"_s, u"CRSH2"_s}) {
         SCOPED_TRACE(program.toStdString());
         QFile::remove(work.file(row().settingsFile));  // each from the defaults (TEVI forgets its file)

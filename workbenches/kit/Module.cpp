@@ -67,7 +67,10 @@ void Module::wire(WorkbenchForm& f) {
                      .pattern = declaration_.data.pattern,
                      .changeFile = [this](const QString& path) { changeFile(path); },
                      .keepPathOnFailure = true,
-                     .beforeRun = declaration_.quirks.beforeRun});
+                     .beforeRun = [quirk = declaration_.quirks.beforeRun, own = declaration_.beforeRun] {
+                         if (quirk) quirk();
+                         if (own) own();
+                     }});
     installSelectOnFocusEverywhere(&f);
     if (declaration_.quirks.wire) declaration_.quirks.wire(*this, f);
 }
@@ -161,11 +164,23 @@ void Module::Save() {
 }
 
 void Module::Run() {
+    const auto settings = [this](ConfigLines& cfg) { describeCfg(cfg); };
+    std::function<QString()> writeFiles = standardFiles(program(), record_, settings);
+    if (declaration_.programConfigLines) {
+        const auto own = [this](ConfigLines& cfg) { declaration_.programConfigLines(cfg, record_); };
+        writeFiles = [this, own, settings, standard = standardFiles(program(), record_, own)]() -> QString {
+            if (QString error = standard(); !error.isEmpty()) return error;
+            return writeConfigFile(program().settingsPath(), settings);
+        };
+    }
+    std::function<void()> afterFiles;
+    if (declaration_.quirks.afterFiles) afterFiles = [this] { declaration_.quirks.afterFiles(record_); };
     workbenchRun(program(), record_,
                  {.save = [this] { Save(); },
                   .writeFiles = declaration_.quirks.runFiles
                                     ? std::function<QString()>([this] { return declaration_.quirks.runFiles(*this); })
-                                    : standardFiles(program(), record_, [this](ConfigLines& cfg) { describeCfg(cfg); }),
+                                    : writeFiles,
+                  .beforeShell = afterFiles,
                   .errorBeep = TrapBeep::Yes});
 }
 

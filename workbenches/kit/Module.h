@@ -58,6 +58,7 @@ struct Quirks {
     std::function<QString(Module&)> runFiles = {};
     // Once per form, after the kit's wiring: the form's own commands (a dialog it opens).
     std::function<void(Module&, WorkbenchForm&)> wire = {};
+    std::function<void(DatasetRecord&)> afterFiles;  // Run: the files written, the program not yet started
 };
 
 struct Declaration {
@@ -75,6 +76,11 @@ struct Declaration {
     SavePolicy savePolicy = SavePolicy::AtControl;  // TitledBox: a box titled <CODE>RunCFG instead
     QString defaultFailure = {};  // an unexpected error in Default: this text, titled <CODE>Default
     Quirks quirks = {};
+    // The program's own configuration file, when it differs from the settings file that
+    // configLines describes (the harmonic programs read theirs from the fixed directory and
+    // find the input copy on line 3): Run writes both.
+    std::function<void(ConfigLines&, DatasetRecord&)> programConfigLines = {};
+    std::function<void()> beforeRun = {};  // CommandRun, before the busy pointer (the harmonic notice)
 
     // Every declared parameter: those of the frames, then the others.
     Params allParams() const;

@@ -47,14 +47,16 @@ ProgramOutput listingOutput(const QString& code) {
             .withBaseName = false};
 }
 
-QString Program::file(const QString& extension) const { return workPath(code + u'.' + extension); }
+QString Program::file(const QString& extension) const {
+    return workPath((fileStem.isEmpty() ? code : fileStem) + u'.' + extension);
+}
 
 QString Program::settingsPath() const {
-    return settingsFile.isEmpty() ? file(u"CFG"_s) : workPath(settingsFile);
+    return workPath(settingsFile.isEmpty() ? code + u".CFG"_s : settingsFile);
 }
 
 QString Program::configPath() const {
-    const QString name = code + u".CFG"_s;
+    const QString name = configFile.isEmpty() ? code + u".CFG"_s : configFile;
     return configPlace == Place::Fixed ? fixedPath(name) : workPath(name);
 }
 

@@ -113,9 +113,12 @@ struct Program {
         QString extension;
     };
     QList<Input> moreInputs = {};
+    QString fileStem = {};                   // names the program's files when not the code
+                                             // (VOKE runs NURI: NURI.INP, NURI.XHI); empty: code
+    QString configFile = {};                 // the program's configuration file; empty: <CODE>.CFG
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
-    QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext>
+    QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext> (or the file stem's)
     QString settingsPath() const;                  // WorkDir/settingsFile
     QString configPath() const;                    // <CODE>.CFG in its place
 };

@@ -10,8 +10,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -58,7 +60,10 @@ protected:
 
     // Copies an installation file (data/workdir) into WorkDir.
     bool installDemo(const QString& name) const {
-        return QFile::copy(QStringLiteral(QUINDOL_SOURCE_DIR "/data/workdir/") + name, work.file(name));
+        const QString committed = QStringLiteral(QUINDOL_SOURCE_DIR "/data/workdir/") + name;
+        // The coefficient files are made at build time, into the staged WorkDir.
+        const QString made = QStringLiteral(QUINDOL_STAGE_DIR "/") + name;
+        return QFile::copy(QFileInfo::exists(committed) ? committed : made, work.file(name));
     }
 
     // Installs a copy of a contract program under a command word ("OKAY2" as "DOSA2"). With
