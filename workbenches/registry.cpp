@@ -1,7 +1,12 @@
 #include "registry.h"
 
 #include "app/WorkbenchCatalog.h"
+#include "acquire_convert_display/bulm/ModuleBULM.h"
+#include "acquire_convert_display/gorm/FormGORM.h"
+#include "acquire_convert_display/kado/ModuleKADO.h"
+#include "acquire_convert_display/lunt/ModuleLUNT.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
+#include "acquire_convert_display/zarn_zorv/ModuleHexGrid.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "process/nove_rube/ModuleRecalculation.h"
@@ -17,6 +22,12 @@ void registerAllWorkbenches() {
     registerWorkbench("VATI", VATILoad);
     registerWorkbench("ROVA", ROVALoad);
     registerWorkbench("KESA", KESALoad);
+    registerWorkbench("GORM", GORMLoad);
+    registerWorkbench("LUNT", LUNTLoad);
+    registerWorkbench("ZARN", ZARNLoad);
+    registerWorkbench("ZORV", ZORVLoad);
+    registerWorkbench("BULM", BULMLoad);
+    registerWorkbench("KADO", KADOLoad);
 }
 
 }  // namespace quindol

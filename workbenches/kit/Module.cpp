@@ -65,6 +65,7 @@ void Module::wire(WorkbenchForm& f) {
                      .pattern = declaration_.data.pattern,
                      .changeFile = [this](const QString& path) { refresh(path); },
                      .keepPathOnFailure = true});
+    if (declaration_.quirks.wire) declaration_.quirks.wire(f, *this);
     installSelectOnFocusEverywhere(&f);
 }
 
@@ -139,7 +140,9 @@ void Module::Save() {
 void Module::Run() {
     workbenchRun(program(), record_,
                  {.save = [this] { Save(); },
-                  .writeFiles = standardFiles(program(), record_, [this](ConfigLines& cfg) { describeCfg(cfg); }),
+                  .writeFiles = declaration_.quirks.writeFiles
+                                    ? std::function<QString()>([this] { return declaration_.quirks.writeFiles(record_); })
+                                    : standardFiles(program(), record_, [this](ConfigLines& cfg) { describeCfg(cfg); }),
                   .errorBeep = TrapBeep::Yes});
 }
 

@@ -35,12 +35,17 @@ struct DataFileKind {
 };
 DataFileKind binaryOdf(const QString& demoFile = QStringLiteral("DEMO1.YOa"));
 
+class Module;
+
 // What a workbench does beyond its tables, each optional.
 struct Quirks {
     std::function<void(WorkbenchForm&)> prepareForm;                   // each Load: lists, grids
     std::function<void(DatasetRecord&)> defaults;                      // after the declared ones
     std::function<void(WorkbenchForm&, const DatasetRecord&)> update;  // after the declared ones
     std::function<QString(WorkbenchForm&, DatasetRecord&)> save;       // before the checks; error text
+    std::function<void(WorkbenchForm&, Module&)> wire;                 // once per form: buttons of its own
+    // Run's configuration and input files when they are not <CODE>.CFG and <CODE>.INP; error text
+    std::function<QString(DatasetRecord&)> writeFiles;
 };
 
 struct Declaration {

@@ -80,6 +80,7 @@ struct ProgramOutput {
     // Reported only while this flag of the record is 1 (an output the user asked for); the
     // copy is made whenever the program left the file.
     std::int16_t DatasetRecord::* reportedWhen = nullptr;
+    QString resultFile = {};  // the program's file in WorkDir when it is not <CODE>.<ext> ("ZARN.OUT")
 };
 
 // The program's listing, reported under its own name at the end of the report
@@ -105,6 +106,11 @@ struct Program {
     Place statusPlace = Place::WorkDir;      // Fixed: the status is read from the fixed directory
     QStringList deletedBeforeRun = {};       // WorkDir files removed before the program starts
     bool reportsResults = true;              // false: no success box and no copies (plotting)
+    // Reports and copies only while this flag of the record is 1 (a run that only displays)
+    std::int16_t DatasetRecord::* reportsResultsWhen = nullptr;
+    bool missingResultFails = false;         // a result the program did not leave fails the copies
+    bool successNamesFile = true;            // "Calculations on <file> were successful!"; else
+                                             // "Calculations were successful!"
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
     QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext>
