@@ -7,6 +7,12 @@
 #include "harmonic/biva/ModuleBIVA.h"
 #include "harmonic/fobe/ModuleFOBE.h"
 #include "harmonic/jema/ModuleJEMA.h"
+#include "acquire_convert_display/bulm/ModuleBULM.h"
+#include "acquire_convert_display/gorm/FormGORM.h"
+#include "acquire_convert_display/kado/ModuleKADO.h"
+#include "acquire_convert_display/lunt/ModuleLUNT.h"
+#include "acquire_convert_display/rova/ModuleROVA.h"
+#include "acquire_convert_display/zarn_zorv/ModuleHexGrid.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "odf/runi/ModuleRUNI.h"
@@ -32,6 +38,12 @@ void registerAllWorkbenches() {
     registerWorkbench("FOBE", FOBELoad);
     registerWorkbench("JEMA", JEMALoad);
     registerWorkbench("BIVA", BIVALoad);
+    registerWorkbench("GORM", GORMLoad);
+    registerWorkbench("LUNT", LUNTLoad);
+    registerWorkbench("ZARN", ZARNLoad);
+    registerWorkbench("ZORV", ZORVLoad);
+    registerWorkbench("BULM", BULMLoad);
+    registerWorkbench("KADO", KADOLoad);
 }
 
 }  // namespace quindol

@@ -19,4 +19,9 @@ bool writeOrientations(const TextureModel& model, const std::string& directory);
 // 32-bit reals on a 5 degree Bunge grid, phi1, PHI and phi2 each 0 to 90 (phi2 fastest).
 bool writeBinaryOdf(const TextureModel& model, const std::string& directory);
 
+// The raw measurements of the Acquire workbenches (AcquireDemoFiles.cpp): DEMO5.ABa, an
+// alpha-beta scan as "alpha beta intensity" lines, and Defocus.ZOa, a defocusing curve as
+// "alpha factor" lines, and DEMO6.FIT, FIT2D intensities as "intensity chi phi theta" lines.
+bool writeAcquireFiles(const std::string& directory);
+
 }  // namespace demo

@@ -5,7 +5,11 @@
 // own tests then cover only its particulars. Adding a workbench here is one row.
 #include "acquire_convert_display/converters/ModuleConverters.h"
 #include "acquire_convert_display/qimb/ModuleQIMB.h"
+#include "acquire_convert_display/bulm/ModuleBULM.h"
+#include "acquire_convert_display/kado/ModuleKADO.h"
+#include "acquire_convert_display/lunt/ModuleLUNT.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
+#include "acquire_convert_display/zarn_zorv/ModuleHexGrid.h"
 #include "core/ShellState.h"
 #include "harmonic/biva/ModuleBIVA.h"
 #include "harmonic/fobe/ModuleFOBE.h"
@@ -33,6 +37,7 @@ struct WorkbenchRow {
     QString form;            // object name and caption of the form
     QString formCaption;
     QString demoFile;        // installed in WorkDir before each test (blank-separated)
+    QString demoFiles;       // installed in WorkDir before each test, separated by blanks
     QString settingsFile;    // read by Load
     int helpContext;         // shown by the Help button
     QString commandWord;
@@ -43,6 +48,8 @@ struct WorkbenchRow {
     QString runButton = u"CommandRun"_s;
     QString closeButton = u"CommandCancel"_s;
     bool startsProgram = true;  // false: Run prepares the files only (BIVA); no run to report
+    bool successNamesFile = true;  // "Calculations on <file> were successful!", else without the file
+    QString successOutputs = {};   // results a successful run must leave (CONTRACT_OUTPUTS)
 };
 
 void loadNOVE() { recalculationModule(Twin::NOVE).Load(); }
@@ -95,6 +102,21 @@ const WorkbenchRow kWorkbenches[] = {
      loadJEMA},
     {u"BIVA"_s, u"MenuHarmonic"_s, u"MenuHarmonicBIVA"_s, u"BIVA(Rotate ODF coefficients)"_s, u"FormBIVA"_s,
      u"BIVA Rotate Coefficients"_s, u"DEMO1.HCa"_s, u"BIVA2.CFG"_s, 100, {}, {}, BIVALoad, false},
+    {u"LUNT"_s, u"MenuAcquire"_s, u"MenuAcquireLUNT"_s, u"&LUNT (correction of alpha-beta scans)"_s, u"FormLUNT"_s,
+     u"LUNT: Display and Processing of Epitaxial Textures"_s, u"DEMO5.ABa Defocus.ZOa"_s, u"LUNT2.CFG"_s, 28, u"LUNT"_s,
+     u"OKAY2"_s, LUNTLoad},
+    {u"ZARN"_s, u"MenuAcquire"_s, u"MenuAcquireZARN"_s, u"&ZARN (creates hexagonal grid file)"_s, u"FormZARN"_s,
+     u"ZARN: Creates Angle File for Equal Area Hexagonal Grid Coverage"_s, {}, u"ZARN.CFG"_s, 20, u"ZARN2"_s,
+     u"OKAY2"_s, ZARNLoad, false},
+    {u"ZORV"_s, u"MenuAcquire"_s, u"MenuAcquireZORV"_s, u"Z&ORV (rotate hexagonal grid data)"_s, u"FormZORV"_s,
+     u"ZORV: Creates Rotated Pole Figures for Hexagonal Grid"_s, {}, u"ZORV.CFG"_s, 94, u"ZORV2"_s, u"OKAY2"_s,
+     ZORVLoad, false},
+    {u"BULM"_s, u"MenuAcquire"_s, u"MenuAcquireBULM"_s, u"&BULM (theoretical correction curves)"_s, u"FormBULM"_s,
+     u"BULM: Theoretical Correction Curves for Reflection Pole Figures"_s, {}, u"BULM.CFG"_s, 24, u"BULM2"_s,
+     u"OKAY2"_s, BULMLoad, false},
+    {u"KADO"_s, u"MenuAcquire"_s, u"MenuAcquireKADO"_s, u"K&ADO (creates pole figures from FIT2D data)"_s,
+     u"formKADO"_s, u"KADO: Enter Intensities from FIT2D into Pole Figures"_s, u"DEMO6.FIT"_s, u"KADO.CFG"_s, 96,
+     u"KADO2"_s, u"OKAY2"_s, KADOLoad, true, u"KADO.XFI KADO.XFS KADO.XFT"_s},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
@@ -106,6 +128,7 @@ protected:
         if (HasFatalFailure()) return;
         for (const QString& demo : row().demoFile.split(u' '))  // "DEMO6.XPa DEMO6.XTa": all it needs
             ASSERT_TRUE(installDemo(demo));
+        for (const QString& demo : row().demoFiles.split(u' ', Qt::SkipEmptyParts)) ASSERT_TRUE(installDemo(demo));
     }
 
     const WorkbenchRow& row() const { return GetParam(); }
@@ -197,12 +220,18 @@ TEST_P(WorkbenchConformance, HelpShowsItsTopicAndCloseUnloads) {
 TEST_P(WorkbenchConformance, SuccessfulRunIsReported) {
     if (row().keepsNoSettings) GTEST_SKIP() << "shows its result on the form: its own tests run it";
     if (!row().startsProgram) GTEST_SKIP() << "Run starts no program";
+    if (!row().successOutputs.isEmpty()) qputenv("CONTRACT_OUTPUTS", row().successOutputs.toLatin1());
     const QStringList titles = runWith(row().successProgram);
     EXPECT_EQ(shell().ErrorFlag, 0);
     ASSERT_FALSE(titles.isEmpty());
     EXPECT_EQ(titles.last(), procedure("Run"));
-    EXPECT_TRUE(fake.boxes.last().text.startsWith(u"Calculations on "_s)) << fake.boxes.last().text.toStdString();
-    EXPECT_TRUE(fake.boxes.last().text.contains(u" were successful!\n\nOutput files: \n"_s));
+    const QString& text = fake.boxes.last().text;
+    if (row().successNamesFile) {
+        EXPECT_TRUE(text.startsWith(u"Calculations on "_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u" were successful!\n\nOutput files: \n"_s)) << text.toStdString();
+    } else {
+        EXPECT_TRUE(text.startsWith(u"Calculations were successful!\n\nOutput files: \n"_s)) << text.toStdString();
+    }
 }
 
 TEST_P(WorkbenchConformance, AbortedAndFailedRunsAreReportedAsFailed) {

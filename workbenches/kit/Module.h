@@ -41,8 +41,9 @@ struct DataFileKind {
 };
 DataFileKind binaryOdf(const QString& demoFile = QStringLiteral("DEMO1.YOa"));
 
-// What a workbench does beyond its tables, each optional.
 class Module;
+
+// What a workbench does beyond its tables, each optional.
 
 struct Quirks {
     std::function<void(WorkbenchForm&)> prepareForm;                   // each Load: lists, grids

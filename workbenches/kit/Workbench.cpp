@@ -176,8 +176,13 @@ QString copyOutputs(const Program& program, const QString& dataFile) {
     }
     const QString base = MiscBaseName(dataFile);
     for (const QString& extension : order) {
-        const QString result = program.file(extension);
-        if (!QFileInfo::exists(result) && !required.contains(extension)) continue;
+        QString result = program.file(extension);
+        for (const ProgramOutput& output : program.outputs)
+            if (output.extension == extension && !output.resultFile.isEmpty()) result = workPath(output.resultFile);
+        if (!QFileInfo::exists(result) && !required.contains(extension)) {
+            if (program.missingResultFails) return u"File not found: "_s + result;
+            continue;
+        }
         if (QString error = copyOverwriting(result, base + extension); !error.isEmpty()) return error;
     }
     return {};
@@ -221,10 +226,11 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
     }
 
     if (!program.reportsResults) return;
+    if (program.reportsResultsWhen && record.*program.reportsResultsWhen != 1) return;
     state.OutputMessage = outputMessage(program, record);
-    ui().message(procedure,
-                 u"Calculations on "_s + dataFile + u" were successful!\n\n"_s + state.OutputMessage + u'\n',
-                 MsgIcon::Warning);
+    const QString success = program.successNamesFile ? u"Calculations on "_s + dataFile + u" were successful!"_s
+                                                     : u"Calculations were successful!"_s;
+    ui().message(procedure, success + u"\n\n"_s + state.OutputMessage + u'\n', MsgIcon::Warning);
     if (const QString error = copyResults(program, record); !error.isEmpty()) {
         if (steps.errorBeep == TrapBeep::Yes) ui().beep();
         reportProcedureError(procedure, error);

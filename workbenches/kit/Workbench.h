@@ -82,6 +82,7 @@ struct ProgramOutput {
     std::int16_t DatasetRecord::* reportedWhen = nullptr;
     // Copied without looking whether the program left it: a missing file fails the copies.
     bool mustExist = false;
+    QString resultFile = {};  // the program's file in WorkDir when it is not <CODE>.<ext> ("ZARN.OUT")
 };
 
 // The program's listing, reported under its own name at the end of the report
@@ -116,6 +117,11 @@ struct Program {
     QString fileStem = {};                   // names the program's files when not the code
                                              // (VOKE runs NURI: NURI.INP, NURI.XHI); empty: code
     QString configFile = {};                 // the program's configuration file; empty: <CODE>.CFG
+    // Reports and copies only while this flag of the record is 1 (a run that only displays)
+    std::int16_t DatasetRecord::* reportsResultsWhen = nullptr;
+    bool missingResultFails = false;         // a result the program did not leave fails the copies
+    bool successNamesFile = true;            // "Calculations on <file> were successful!"; else
+                                             // "Calculations were successful!"
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
     QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext> (or the file stem's)

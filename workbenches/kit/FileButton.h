@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace quindol::kit {
+
+class WorkbenchForm;
+
+// A button of a form that chooses a file into a box other than the data file's: an optional
+// input (a defocusing curve) or an output to create. The chooser puts the path into `box`
+// (an empty text when a new file's chooser is cancelled); `chosen` then takes it, as the
+// workbench's refresh for that file does.
+enum class Chooser { Existing, New };
+struct FileButton {
+    QString button;    // "Command1"
+    QString box;       // "TextDefocusFile"
+    QString typeWord;  // "ZO?"
+    QString pattern;   // "*.zo?"
+    Chooser chooser = Chooser::Existing;
+};
+void wireFileButton(WorkbenchForm& form, const FileButton& parts, std::function<void(const QString& path)> chosen);
+
+// A button that empties an optional file: its boxes are set to a single blank.
+void wireClearButton(WorkbenchForm& form, const QString& button, const QStringList& boxes);
+
+}  // namespace quindol::kit
