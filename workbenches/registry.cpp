@@ -4,7 +4,10 @@
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
+#include "process/drav/ModuleDRAV.h"
+#include "process/kupa/ModuleKUPA.h"
 #include "process/nove_rube/ModuleRecalculation.h"
+#include "process/pelk/ModulePELK.h"
 #include "process/vati/ModuleVATI.h"
 
 namespace quindol {
@@ -17,6 +20,9 @@ void registerAllWorkbenches() {
     registerWorkbench("VATI", VATILoad);
     registerWorkbench("ROVA", ROVALoad);
     registerWorkbench("KESA", KESALoad);
+    registerWorkbench("DRAV", [] { DRAVLoad(true); });
+    registerWorkbench("KUPA", KUPALoad);
+    registerWorkbench("PELK", PELKLoad);
 }
 
 }  // namespace quindol

@@ -1,6 +1,7 @@
 // Makes the demonstration data files of the installation directory from a model rolling
 // texture: make_demo <directory>. The committed files in data/workdir were made with it.
 #include "DemoFiles.h"
+#include "TensorDemo.h"
 
 #include <cstdio>
 
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
     }
     const demo::TextureModel model;
     const bool ok = demo::writePoleFigures(model, argv[1]) && demo::writeOrientations(model, argv[1]) &&
-                    demo::writeBinaryOdf(model, argv[1]);
+                    demo::writeBinaryOdf(model, argv[1]) &&
+                    demo::writeStiffnessTensors(argv[1]);
     if (!ok) std::fprintf(stderr, "make_demo: cannot write into %s\n", argv[1]);
     return ok ? 0 : 1;
 }

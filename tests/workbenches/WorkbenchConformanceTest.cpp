@@ -7,6 +7,9 @@
 #include "core/ShellState.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
+#include "process/drav/ModuleDRAV.h"
+#include "process/kupa/ModuleKUPA.h"
+#include "process/pelk/ModulePELK.h"
 #include "process/nove_rube/ModuleRecalculation.h"
 #include "process/vati/ModuleVATI.h"
 #include "workbenches/kit/WorkbenchFixture.h"
@@ -32,10 +35,14 @@ struct WorkbenchRow {
     QString commandWord;
     QString successProgram;  // the contract program that stands in for a successful run
     void (*load)();
+    QStringList moreDemoFiles = {};  // installed with the demo file
+    QString closeButton = u"CommandCancel"_s;
+    QByteArray successOutputs = {};  // the files the succeeding program leaves ($CONTRACT_OUTPUTS)
 };
 
 void loadNOVE() { recalculationModule(Twin::NOVE).Load(); }
 void loadRUBE() { recalculationModule(Twin::RUBE).Load(); }
+void loadDRAV() { DRAVLoad(true); }
 
 const WorkbenchRow kWorkbenches[] = {
     {u"DOSA"_s, u"MenuProcess"_s, u"MenuProcessDOSA"_s, u"&DOSA (calculate ODF from p.f.)"_s, u"FormDOSA"_s,
@@ -54,6 +61,15 @@ const WorkbenchRow kWorkbenches[] = {
     {u"KESA"_s, u"MenuHarmonic"_s, u"MenuHarmonicKESA"_s, u"KESA (Coeff. from indiv. orientations)"_s,
      u"FormKESA"_s, u"KESA: Harmonic Coefficients from Individual Orientations"_s, u"DEMO2.CPa"_s, u"KESA2.CFG"_s, 66,
      u"KESA"_s, u"FIXD"_s, KESALoad},
+    {u"DRAV"_s, u"MenuProcess"_s, u"MenuProcessDrav"_s, u"&DRAV (tensor properties) "_s, u"FormDRAV"_s,
+     u"DRAV: Calculation of Polycrystal Tensor Properties"_s, u"DEMO1.YOa"_s, u"DRAV.CFG"_s, 45, u"DRAV2"_s,
+     u"OKAY2"_s, loadDRAV, {u"DEMO6.TEa"_s}},
+    {u"KUPA"_s, u"MenuProcess"_s, u"MenuProcessKUPA"_s, u"&KUPA (velocity surfaces)"_s, u"FormKUPA"_s,
+     u"KUPA : Wave velocity surfaces from stiffness tensor (p, s1, s2)"_s, u"DEMO6.TEa"_s, u"KUPA.CFG"_s, 47,
+     u"KUPA2"_s, u"OKAY2"_s, KUPALoad, {}, u"Command1"_s, "KUPA.XVX KUPA.XVN"},
+    {u"PELK"_s, u"MenuProcess"_s, u"MenuProcessPELK"_s, u"&PELK (evaluates determinacy of ODF)"_s, u"FormPELK"_s,
+     u"PELK: Evaluates Determinacy of ODF based on Experimental Data"_s, u"DEMO1.XPa"_s, u"PELK.CFG"_s, 33,
+     u"PELK2"_s, u"OKAY2"_s, PELKLoad},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
@@ -64,6 +80,7 @@ protected:
         WorkbenchTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(installDemo(row().demoFile));
+        for (const QString& more : row().moreDemoFiles) ASSERT_TRUE(installDemo(more));
     }
 
     const WorkbenchRow& row() const { return GetParam(); }
@@ -98,6 +115,7 @@ protected:
     QStringList runWith(const QString& program) {
         kit::WorkbenchForm* form = load();
         EXPECT_TRUE(installProgramAs(program, row().commandWord));
+        if (!row().successOutputs.isEmpty()) qputenv("CONTRACT_OUTPUTS", row().successOutputs);
         click(form, u"CommandRun"_s);
         return boxTitles();
     }
@@ -136,7 +154,7 @@ TEST_P(WorkbenchConformance, HelpShowsItsTopicAndCloseUnloads) {
     kit::WorkbenchForm* form = load();
     click(form, u"CommandHelp"_s);
     EXPECT_EQ(fake.helpContexts, QList<int>{row().helpContext});
-    click(form, u"CommandCancel"_s);
+    click(form, row().closeButton);
     EXPECT_TRUE(form->isUnloaded());
     EXPECT_EQ(shownForm(), nullptr);
 }

@@ -65,6 +65,7 @@ void Module::wire(WorkbenchForm& f) {
                      .pattern = declaration_.data.pattern,
                      .changeFile = [this](const QString& path) { refresh(path); },
                      .keepPathOnFailure = true});
+    if (declaration_.quirks.wireForm) declaration_.quirks.wireForm(f);
     installSelectOnFocusEverywhere(&f);
 }
 
@@ -81,7 +82,10 @@ void Module::Load() {
             },
         .readCFG = [this] { ReadCFG(); },
         .setDefaults = [this] { Default(); },
-        .refresh = [this] { refresh(record_.DataFile); },
+        .refresh =
+            [this] {
+                if (declaration_.data.readOnLoad) refresh(record_.DataFile);
+            },
         .update = [this] { Update(); },
         .show = [this] { showModal(form()); },
     });

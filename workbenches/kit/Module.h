@@ -32,6 +32,7 @@ struct DataFileKind {
     QString typeWord;                                // "Y??"
     QString pattern;                                 // "*.y??"
     bool rereadByReadCFG = true;  // ReadCFG reads the named file's header after the CFG
+    bool readOnLoad = true;       // Load refreshes from the file; false: Load only shows the record
 };
 DataFileKind binaryOdf(const QString& demoFile = QStringLiteral("DEMO1.YOa"));
 
@@ -41,6 +42,7 @@ struct Quirks {
     std::function<void(DatasetRecord&)> defaults;                      // after the declared ones
     std::function<void(WorkbenchForm&, const DatasetRecord&)> update;  // after the declared ones
     std::function<QString(WorkbenchForm&, DatasetRecord&)> save;       // before the checks; error text
+    std::function<void(WorkbenchForm&)> wireForm;                      // once per new form: its own handlers
 };
 
 struct Declaration {

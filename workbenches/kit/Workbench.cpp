@@ -110,6 +110,7 @@ std::function<QString()> standardFiles(const Program& program, const DatasetReco
     return [program, &record, describe = std::move(describe)]() -> QString {
         if (QString error = writeConfigFile(program.configPath(), describe); !error.isEmpty())
             return error;
+        if (!program.copiesDataFile) return {};
         return copyOverwriting(record.DataFile.trimmed(), program.file(u"INP"_s));
     };
 }

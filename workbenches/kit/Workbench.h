@@ -105,6 +105,7 @@ struct Program {
     Place statusPlace = Place::WorkDir;      // Fixed: the status is read from the fixed directory
     QStringList deletedBeforeRun = {};       // WorkDir files removed before the program starts
     bool reportsResults = true;              // false: no success box and no copies (plotting)
+    bool copiesDataFile = true;              // false: no <CODE>.INP, the CFG is the only input
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
     QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext>
