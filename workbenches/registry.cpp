@@ -16,7 +16,10 @@
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "odf/runi/ModuleRUNI.h"
+#include "process/drav/ModuleDRAV.h"
+#include "process/kupa/ModuleKUPA.h"
 #include "process/nove_rube/ModuleRecalculation.h"
+#include "process/pelk/ModulePELK.h"
 #include "process/vati/ModuleVATI.h"
 
 namespace quindol {
@@ -44,6 +47,9 @@ void registerAllWorkbenches() {
     registerWorkbench("ZORV", ZORVLoad);
     registerWorkbench("BULM", BULMLoad);
     registerWorkbench("KADO", KADOLoad);
+    registerWorkbench("DRAV", [] { DRAVLoad(true); });
+    registerWorkbench("KUPA", KUPALoad);
+    registerWorkbench("PELK", PELKLoad);
 }
 
 }  // namespace quindol

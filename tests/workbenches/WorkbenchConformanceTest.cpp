@@ -17,6 +17,9 @@
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "odf/runi/ModuleRUNI.h"
+#include "process/drav/ModuleDRAV.h"
+#include "process/kupa/ModuleKUPA.h"
+#include "process/pelk/ModulePELK.h"
 #include "process/nove_rube/ModuleRecalculation.h"
 #include "process/vati/ModuleVATI.h"
 #include "workbenches/kit/WorkbenchFixture.h"
@@ -50,6 +53,9 @@ struct WorkbenchRow {
     bool startsProgram = true;  // false: Run prepares the files only (BIVA); no run to report
     bool successNamesFile = true;  // "Calculations on <file> were successful!", else without the file
     QString successOutputs = {};   // results a successful run must leave (CONTRACT_OUTPUTS)
+    QStringList moreDemoFiles = {};  // installed with the demo file
+    QString closeButton = u"CommandCancel"_s;
+    QByteArray successOutputs = {};  // the files the succeeding program leaves ($CONTRACT_OUTPUTS)
 };
 
 void loadNOVE() { recalculationModule(Twin::NOVE).Load(); }
@@ -59,6 +65,7 @@ void loadJEMA() {
     QFile::copy(QStringLiteral(QUINDOL_STAGE_DIR "/DEMO1.HCa"), workPath(u"DEMO1.HCa"_s));
     JEMALoad();
 }
+void loadDRAV() { DRAVLoad(true); }
 
 const WorkbenchRow kWorkbenches[] = {
     {u"DOSA"_s, u"MenuProcess"_s, u"MenuProcessDOSA"_s, u"&DOSA (calculate ODF from p.f.)"_s, u"FormDOSA"_s,
@@ -117,6 +124,15 @@ const WorkbenchRow kWorkbenches[] = {
     {u"KADO"_s, u"MenuAcquire"_s, u"MenuAcquireKADO"_s, u"K&ADO (creates pole figures from FIT2D data)"_s,
      u"formKADO"_s, u"KADO: Enter Intensities from FIT2D into Pole Figures"_s, u"DEMO6.FIT"_s, u"KADO.CFG"_s, 96,
      u"KADO2"_s, u"OKAY2"_s, KADOLoad, true, u"KADO.XFI KADO.XFS KADO.XFT"_s},
+    {u"DRAV"_s, u"MenuProcess"_s, u"MenuProcessDrav"_s, u"&DRAV (tensor properties) "_s, u"FormDRAV"_s,
+     u"DRAV: Calculation of Polycrystal Tensor Properties"_s, u"DEMO1.YOa"_s, u"DRAV.CFG"_s, 45, u"DRAV2"_s,
+     u"OKAY2"_s, loadDRAV, {u"DEMO6.TEa"_s}},
+    {u"KUPA"_s, u"MenuProcess"_s, u"MenuProcessKUPA"_s, u"&KUPA (velocity surfaces)"_s, u"FormKUPA"_s,
+     u"KUPA : Wave velocity surfaces from stiffness tensor (p, s1, s2)"_s, u"DEMO6.TEa"_s, u"KUPA.CFG"_s, 47,
+     u"KUPA2"_s, u"OKAY2"_s, KUPALoad, {}, u"Command1"_s, "KUPA.XVX KUPA.XVN"},
+    {u"PELK"_s, u"MenuProcess"_s, u"MenuProcessPELK"_s, u"&PELK (evaluates determinacy of ODF)"_s, u"FormPELK"_s,
+     u"PELK: Evaluates Determinacy of ODF based on Experimental Data"_s, u"DEMO1.XPa"_s, u"PELK.CFG"_s, 33,
+     u"PELK2"_s, u"OKAY2"_s, PELKLoad},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
@@ -129,6 +145,8 @@ protected:
         for (const QString& demo : row().demoFile.split(u' '))  // "DEMO6.XPa DEMO6.XTa": all it needs
             ASSERT_TRUE(installDemo(demo));
         for (const QString& demo : row().demoFiles.split(u' ', Qt::SkipEmptyParts)) ASSERT_TRUE(installDemo(demo));
+        ASSERT_TRUE(installDemo(row().demoFile));
+        for (const QString& more : row().moreDemoFiles) ASSERT_TRUE(installDemo(more));
     }
 
     const WorkbenchRow& row() const { return GetParam(); }
@@ -173,6 +191,8 @@ protected:
         EXPECT_TRUE(installProgramAs(program, row().commandWord));
         if (!row().successOutputs.isEmpty()) qputenv("CONTRACT_OUTPUTS", row().successOutputs.toLatin1());
         click(form, row().runButton);
+        if (!row().successOutputs.isEmpty()) qputenv("CONTRACT_OUTPUTS", row().successOutputs);
+        click(form, u"CommandRun"_s);
         return boxTitles();
     }
 };

@@ -88,7 +88,10 @@ void Module::Load() {
             },
         .readCFG = [this] { ReadCFG(); },
         .setDefaults = [this] { Default(); },
-        .refresh = [this] { refresh(record_.DataFile); },
+        .refresh =
+            [this] {
+                if (declaration_.data.readOnLoad) refresh(record_.DataFile);
+            },
         .update = [this] { Update(); },
         .show = [this] { showModal(form()); },
     });

@@ -38,6 +38,7 @@ struct DataFileKind {
     // refresh: a file that cannot be read gives the Default (the demonstration file) instead
     bool defaultWhenUnreadable = false;
     TrapBeep refreshBeep = TrapBeep::Yes;  // before the box of an unexpected error in refresh
+    bool readOnLoad = true;       // Load refreshes from the file; false: Load only shows the record
 };
 DataFileKind binaryOdf(const QString& demoFile = QStringLiteral("DEMO1.YOa"));
 

@@ -112,8 +112,9 @@ std::function<QString()> standardFiles(const Program& program, const DatasetReco
     return [program, &record, describe = std::move(describe)]() -> QString {
         if (QString error = writeConfigFile(program.configPath(), describe); !error.isEmpty())
             return error;
-        if (QString error = copyOverwriting(record.DataFile.trimmed(), program.file(u"INP"_s)); !error.isEmpty())
-            return error;
+        if (program.copiesDataFile)
+            if (QString error = copyOverwriting(record.DataFile.trimmed(), program.file(u"INP"_s)); !error.isEmpty())
+                return error;
         for (const Program::Input& input : program.moreInputs)
             if (QString error = copyOverwriting((record.*input.file).trimmed(), program.file(input.extension));
                 !error.isEmpty())

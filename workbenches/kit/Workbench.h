@@ -122,6 +122,7 @@ struct Program {
     bool missingResultFails = false;         // a result the program did not leave fails the copies
     bool successNamesFile = true;            // "Calculations on <file> were successful!"; else
                                              // "Calculations were successful!"
+    bool copiesDataFile = true;              // false: no <CODE>.INP, the CFG is the only input
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
     QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext> (or the file stem's)
