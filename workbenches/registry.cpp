@@ -1,7 +1,10 @@
 #include "registry.h"
 
 #include "app/WorkbenchCatalog.h"
+#include "acquire_convert_display/bafe/ModuleBAFE.h"
+#include "acquire_convert_display/drul/ModuleDRUL.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
+#include "acquire_convert_display/sube/ModuleSUBE.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "process/nove_rube/ModuleRecalculation.h"
@@ -17,6 +20,9 @@ void registerAllWorkbenches() {
     registerWorkbench("VATI", VATILoad);
     registerWorkbench("ROVA", ROVALoad);
     registerWorkbench("KESA", KESALoad);
+    registerWorkbench("BAFE", BAFELoad);
+    registerWorkbench("SUBE", SUBELoad);
+    registerWorkbench("DRUL", DRULLoad);
 }
 
 }  // namespace quindol

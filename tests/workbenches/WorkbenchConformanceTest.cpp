@@ -3,7 +3,10 @@
 // warning; an unreadable one is reported before the defaults; Help shows its topic; Close
 // unloads the form; Run reports success, an aborted program and a failed one. A workbench's
 // own tests then cover only its particulars. Adding a workbench here is one row.
+#include "acquire_convert_display/bafe/ModuleBAFE.h"
+#include "acquire_convert_display/drul/ModuleDRUL.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
+#include "acquire_convert_display/sube/ModuleSUBE.h"
 #include "core/ShellState.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
@@ -32,6 +35,8 @@ struct WorkbenchRow {
     QString commandWord;
     QString successProgram;  // the contract program that stands in for a successful run
     void (*load)();
+    bool reportsSuccess = true;  // false: the plot is the result, no box follows a good run
+    QString closeButton = u"CommandCancel"_s;
 };
 
 void loadNOVE() { recalculationModule(Twin::NOVE).Load(); }
@@ -54,6 +59,15 @@ const WorkbenchRow kWorkbenches[] = {
     {u"KESA"_s, u"MenuHarmonic"_s, u"MenuHarmonicKESA"_s, u"KESA (Coeff. from indiv. orientations)"_s,
      u"FormKESA"_s, u"KESA: Harmonic Coefficients from Individual Orientations"_s, u"DEMO2.CPa"_s, u"KESA2.CFG"_s, 66,
      u"KESA"_s, u"FIXD"_s, KESALoad},
+    {u"BAFE"_s, u"MenuDisplay"_s, u"MenuDisplayBAFE"_s, u"&BAFE (contour plot of 12 p.f. or ODF)  "_s, u"FormBAFE"_s,
+     u"BAFE: Contour plot of pole figures or OD sections"_s, u"DEMO1.XPa"_s, u"BAFE.CFG"_s, 84, u"BAFE2"_s,
+     u"OKAY2"_s, BAFELoad, false},
+    {u"SUBE"_s, u"MenuDisplay"_s, u"MenuDisplaySUBE"_s, u"&SUBE (square ODF plot)"_s, u"FormSUBE"_s,
+     u"SUBE: Rectangular Contour Plot of ODF's"_s, u"DEMO1.XPa"_s, u"SUBE2.CFG"_s, 86, u"SUBE"_s, u"OKAY2"_s, SUBELoad,
+     false},
+    {u"DRUL"_s, u"MenuDisplay"_s, u"MenuDisplayDRUL"_s, u"DR&UL (contour plot of 16 p.f. or ODF)"_s, u"FormDRUL"_s,
+     u"DRUL: Color Display of Pole Figures and ODFs"_s, u"DEMO1.XPa"_s, u"DRUL2.CFG"_s, 88, u"DRUL"_s, u"OKAY2"_s, DRULLoad,
+     false, u"CommandClose"_s},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
@@ -136,7 +150,7 @@ TEST_P(WorkbenchConformance, HelpShowsItsTopicAndCloseUnloads) {
     kit::WorkbenchForm* form = load();
     click(form, u"CommandHelp"_s);
     EXPECT_EQ(fake.helpContexts, QList<int>{row().helpContext});
-    click(form, u"CommandCancel"_s);
+    click(form, row().closeButton);
     EXPECT_TRUE(form->isUnloaded());
     EXPECT_EQ(shownForm(), nullptr);
 }
@@ -144,6 +158,10 @@ TEST_P(WorkbenchConformance, HelpShowsItsTopicAndCloseUnloads) {
 TEST_P(WorkbenchConformance, SuccessfulRunIsReported) {
     const QStringList titles = runWith(row().successProgram);
     EXPECT_EQ(shell().ErrorFlag, 0);
+    if (!row().reportsSuccess) {
+        EXPECT_FALSE(titles.contains(procedure("Run"))) << titles.join(u", "_s).toStdString();
+        return;
+    }
     ASSERT_FALSE(titles.isEmpty());
     EXPECT_EQ(titles.last(), procedure("Run"));
     EXPECT_TRUE(fake.boxes.last().text.startsWith(u"Calculations on "_s)) << fake.boxes.last().text.toStdString();

@@ -139,7 +139,13 @@ void Module::Save() {
 void Module::Run() {
     workbenchRun(program(), record_,
                  {.save = [this] { Save(); },
-                  .writeFiles = standardFiles(program(), record_, [this](ConfigLines& cfg) { describeCfg(cfg); }),
+                  .writeFiles = program().configNamesInput
+                                    ? filesNamingInput(program(), record_, declaration_.configLines)
+                                    : standardFiles(program(), record_, [this](ConfigLines& cfg) { describeCfg(cfg); }),
+                  .beforeShell =
+                      [this] {
+                          if (declaration_.quirks.beforeRun) declaration_.quirks.beforeRun(record_);
+                      },
                   .errorBeep = TrapBeep::Yes});
 }
 

@@ -41,6 +41,7 @@ struct Quirks {
     std::function<void(DatasetRecord&)> defaults;                      // after the declared ones
     std::function<void(WorkbenchForm&, const DatasetRecord&)> update;  // after the declared ones
     std::function<QString(WorkbenchForm&, DatasetRecord&)> save;       // before the checks; error text
+    std::function<void(const DatasetRecord&)> beforeRun;               // after the files, before the program
 };
 
 struct Declaration {

@@ -105,6 +105,10 @@ struct Program {
     Place statusPlace = Place::WorkDir;      // Fixed: the status is read from the fixed directory
     QStringList deletedBeforeRun = {};       // WorkDir files removed before the program starts
     bool reportsResults = true;              // false: no success box and no copies (plotting)
+    bool copiesUnreported = false;           // with reportsResults false: the copies still made
+    // <CODE>.CFG names the input copy <CODE>.INP as its data file; the settings file (another
+    // name) is written as well, naming the data file itself.
+    bool configNamesInput = false;
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
     QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext>
@@ -159,6 +163,12 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
 // the data file (overwriting).
 std::function<QString()> standardFiles(const Program& program, const DatasetRecord& record,
                                        ConfigDescription describe);
+
+// The same when the configuration names the input copy (Program::configNamesInput): <CODE>.CFG
+// with "<CODE>.INP" as DataFile, then the settings file with the record's DataFile, then
+// <CODE>.INP.
+std::function<QString()> filesNamingInput(const Program& program, const DatasetRecord& record,
+                                          std::function<void(ConfigLines&, DatasetRecord&)> describe);
 
 // Pieces of the Run sequence, for workbenches whose Run differs.
 QString writeWorkFile(const QString& fileName, const ConfigDescription& describe);  // in WorkDir
