@@ -2,6 +2,7 @@
 
 #include "acquire_convert_display/bafe/FormBAFE.h"
 #include "acquire_convert_display/plotting/ContourSystem.h"
+#include "acquire_convert_display/plotting/PlotReadChecks.h"
 #include "core/ShellState.h"
 #include "core/UiServices.h"
 #include "core/readers/Readers.h"
@@ -124,11 +125,8 @@ const kit::Declaration kBAFE{
             cfg.line(r.PlotSetting1, r.PlotSetting2);
             if (!cfg.isReading()) cfg.line(Dropped{u"200"_s});  // the end mark, not read back
         },
-    .readChecks = {{.field = &R::NumPoleFigures, .allowed = Allowed::atLeast(1),
-                    .message = u"Number of Plots is out of Range"_s, .resetsPointer = false},
-                   {&R::OutputDevice, Allowed::between(0, 5), u"Output Device is out of Range"_s},
-                   {&R::PlotterPort, Allowed::between(0, 4), u"Plotter Port is out of Range"_s},
-                   {&R::PlotRadius, Allowed::between(1.5f, 12), u"Plot Radius is out of Range = "_s},
+    .readChecks = plotReadChecks() +
+                  kit::Checks{{&R::PlotRadius, Allowed::between(1.5f, 12), u"Plot Radius is out of Range = "_s},
                    {.field = &R::SectorRange, .allowed = Allowed::between(1, 6),
                     .message = u"Sector Range is out of Range"_s, .title = applicationTitle()}},
     .quirks = {.prepareForm = [](kit::WorkbenchForm& f) { wireContourSystem(f, bafeModule().record(), u"BAFE"_s, contourLook); },

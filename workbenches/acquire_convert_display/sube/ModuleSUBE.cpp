@@ -1,6 +1,7 @@
 #include "acquire_convert_display/sube/ModuleSUBE.h"
 
 #include "acquire_convert_display/plotting/ContourSystem.h"
+#include "acquire_convert_display/plotting/PlotReadChecks.h"
 #include "acquire_convert_display/sube/FormSUBE.h"
 #include "core/ShellState.h"
 #include "core/readers/Readers.h"
@@ -74,10 +75,7 @@ const kit::Declaration kSUBE{
             cfg.line(r.PlotSetting1, r.PlotSetting2, r.PlotSetting3);
             if (!cfg.isReading()) cfg.line(Dropped{u"200"_s});  // the end mark, not read back
         },
-    .readChecks = {{.field = &R::NumPoleFigures, .allowed = Allowed::atLeast(1),
-                    .message = u"Number of Plots is out of Range"_s, .resetsPointer = false},
-                   {&R::OutputDevice, Allowed::between(0, 5), u"Output Device is out of Range"_s},
-                   {&R::PlotterPort, Allowed::between(0, 4), u"Plotter Port is out of Range"_s}},
+    .readChecks = plotReadChecks(),
     .quirks = {.prepareForm = [](kit::WorkbenchForm& f) { wireContourSystem(f, subeModule().record(), u"SUBE"_s, contourLook); },
                .defaults = setDefaults,
                .update = [](kit::WorkbenchForm& f, const R&) { update(f, subeModule().record()); },
