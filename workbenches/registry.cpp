@@ -13,6 +13,10 @@
 #include "acquire_convert_display/lunt/ModuleLUNT.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/zarn_zorv/ModuleHexGrid.h"
+#include "acquire_convert_display/bafe/ModuleBAFE.h"
+#include "acquire_convert_display/drul/ModuleDRUL.h"
+#include "acquire_convert_display/rova/ModuleROVA.h"
+#include "acquire_convert_display/sube/ModuleSUBE.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "odf/runi/ModuleRUNI.h"
@@ -50,6 +54,9 @@ void registerAllWorkbenches() {
     registerWorkbench("DRAV", [] { DRAVLoad(true); });
     registerWorkbench("KUPA", KUPALoad);
     registerWorkbench("PELK", PELKLoad);
+    registerWorkbench("BAFE", BAFELoad);
+    registerWorkbench("SUBE", SUBELoad);
+    registerWorkbench("DRUL", DRULLoad);
 }
 
 }  // namespace quindol

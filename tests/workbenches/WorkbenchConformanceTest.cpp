@@ -10,6 +10,10 @@
 #include "acquire_convert_display/lunt/ModuleLUNT.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/zarn_zorv/ModuleHexGrid.h"
+#include "acquire_convert_display/bafe/ModuleBAFE.h"
+#include "acquire_convert_display/drul/ModuleDRUL.h"
+#include "acquire_convert_display/rova/ModuleROVA.h"
+#include "acquire_convert_display/sube/ModuleSUBE.h"
 #include "core/ShellState.h"
 #include "harmonic/biva/ModuleBIVA.h"
 #include "harmonic/fobe/ModuleFOBE.h"
@@ -32,6 +36,17 @@ using namespace Qt::StringLiterals;
 namespace quindol::testing {
 namespace {
 
+// What sets a workbench apart from the common run, each with the usual value as default.
+struct RowOptions {
+    QString successOutputs = {};   // the files the succeeding program leaves ($CONTRACT_OUTPUTS)
+    bool keepsNoSettings = false;  // never reads its settings file; the run shows its result on the form
+    QString runButton = u"CommandRun"_s;
+    QString closeButton = u"CommandCancel"_s;
+    bool startsProgram = true;     // false: Run prepares the files only (BIVA); no run to report
+    bool successNamesFile = true;  // "Calculations on <file> were successful!", else without the file
+    bool reportsSuccess = true;    // false: the plot is the result, no box follows a good run
+};
+
 struct WorkbenchRow {
     QString code;            // "VATI": <CODE>Default, <CODE>ReadCFG, <CODE>Run
     QString menu;            // the top menu and its entry
@@ -39,23 +54,13 @@ struct WorkbenchRow {
     QString entryCaption;
     QString form;            // object name and caption of the form
     QString formCaption;
-    QString demoFile;        // installed in WorkDir before each test (blank-separated)
     QString demoFiles;       // installed in WorkDir before each test, separated by blanks
     QString settingsFile;    // read by Load
     int helpContext;         // shown by the Help button
     QString commandWord;
     QString successProgram;  // the contract program that stands in for a successful run
     void (*load)();
-    QString successOutputs = {};  // result files the stand-in leaves (those copied unchecked)
-    bool keepsNoSettings = false;  // never reads its settings file; the run shows its result on the form
-    QString runButton = u"CommandRun"_s;
-    QString closeButton = u"CommandCancel"_s;
-    bool startsProgram = true;  // false: Run prepares the files only (BIVA); no run to report
-    bool successNamesFile = true;  // "Calculations on <file> were successful!", else without the file
-    QString successOutputs = {};   // results a successful run must leave (CONTRACT_OUTPUTS)
-    QStringList moreDemoFiles = {};  // installed with the demo file
-    QString closeButton = u"CommandCancel"_s;
-    QByteArray successOutputs = {};  // the files the succeeding program leaves ($CONTRACT_OUTPUTS)
+    RowOptions options = {};
 };
 
 void loadNOVE() { recalculationModule(Twin::NOVE).Load(); }
@@ -92,47 +97,56 @@ const WorkbenchRow kWorkbenches[] = {
      u"DUMK2"_s, u"OKAY2"_s, DUMKLoad},
     {u"WEDR"_s, u"MenuConvert"_s, u"MenuConvertWEDR"_s, u"WE&DR (converts pole figures)"_s, u"formWEDR"_s,
      u"WEDR: Modification of Pole Figures (e.g. GIMSO-QUINDOL)"_s, u"DEMO1.XPa"_s, u"WEDR.CFG"_s, 77, u"WEDR2"_s,
-     u"OKAY2"_s, WEDRLoad, u"WEDR.XPC"_s},
+     u"OKAY2"_s, WEDRLoad, {.successOutputs = u"WEDR.XPC"_s}},
     {u"PEDU"_s, u"MenuConvert"_s, u"MenuConvertPEDU"_s, u"PE&DU(converts XPX to DOSA input)"_s, u"formPEDU"_s,
      u"PEDU: Combines Recalculated and Experimental Pole Figures"_s, u"DEMO6.XPa DEMO6.XTa"_s, u"PEDU.CFG"_s, 101,
-     u"PEDU2"_s, u"OKAY2"_s, PEDULoad, u"PEDU.XPT"_s},
+     u"PEDU2"_s, u"OKAY2"_s, PEDULoad, {.successOutputs = u"PEDU.XPT"_s}},
     {u"TEVI"_s, u"MenuConvert"_s, u"MenuConvertTEVI"_s, u"TEVI(convert Macintosh/Unix data)"_s, u"formTEVI"_s,
      u"TEVI: Fix carriage return/line feed incompatibilities with Mac and Unix"_s, u"DEMOMac.XPa"_s, u"TEVI.CFG"_s,
-     103, u"TEVI2"_s, u"OKAY2"_s, TEVILoad, u"TEVI.XMU"_s},
+     103, u"TEVI2"_s, u"OKAY2"_s, TEVILoad, {.successOutputs = u"TEVI.XMU"_s}},
     {u"QIMB"_s, u"MenuConvert"_s, u"MenuConvertQIMB"_s, u"&QIMB (hkl-uvw from Euler angles)"_s, u"FormQIMB"_s,
      u"QIMB Converts Euler angles to (hkl)[uvw] and vice versa (Cubic crystals only)"_s, u"DEMO1.YOa"_s,
-     u"QIMB.CFG"_s, 81, u"QIMB2"_s, u"OKAY2"_s, QIMBLoad, {}, true, u"Command2"_s, u"Command3"_s},
+     u"QIMB.CFG"_s, 81, u"QIMB2"_s, u"OKAY2"_s, QIMBLoad, {.keepsNoSettings = true, .runButton = u"Command2"_s, .closeButton = u"Command3"_s}},
     {u"FOBE"_s, u"MenuHarmonic"_s, u"MenuHarmonicFOBE"_s, u"FOBE (calculates coefficients from ODF)"_s, u"FormFOBE"_s,
      u"FOBE Harmonic Coefficients from ODF"_s, u"DEMO1.YOa"_s, u"FOBE.CFG"_s, 58, u"FOBE2"_s, u"OKAY2"_s, FOBELoad},
     {u"JEMA"_s, u"MenuHarmonic"_s, u"MenuHarmonicJEMA"_s, u"JEMA (ODF or MDF from coefficients)"_s, u"FormJEMA"_s,
      u"JEMA ODF or MDF from Harmonic Coefficients"_s, u"DEMO1.HHa"_s, u"JEMA2.CFG"_s, 60, u"JEMA"_s, u"FIXD"_s,
      loadJEMA},
     {u"BIVA"_s, u"MenuHarmonic"_s, u"MenuHarmonicBIVA"_s, u"BIVA(Rotate ODF coefficients)"_s, u"FormBIVA"_s,
-     u"BIVA Rotate Coefficients"_s, u"DEMO1.HCa"_s, u"BIVA2.CFG"_s, 100, {}, {}, BIVALoad, false},
+     u"BIVA Rotate Coefficients"_s, u"DEMO1.HCa"_s, u"BIVA2.CFG"_s, 100, {}, {}, BIVALoad, {.startsProgram = false}},
     {u"LUNT"_s, u"MenuAcquire"_s, u"MenuAcquireLUNT"_s, u"&LUNT (correction of alpha-beta scans)"_s, u"FormLUNT"_s,
      u"LUNT: Display and Processing of Epitaxial Textures"_s, u"DEMO5.ABa Defocus.ZOa"_s, u"LUNT2.CFG"_s, 28, u"LUNT"_s,
      u"OKAY2"_s, LUNTLoad},
     {u"ZARN"_s, u"MenuAcquire"_s, u"MenuAcquireZARN"_s, u"&ZARN (creates hexagonal grid file)"_s, u"FormZARN"_s,
      u"ZARN: Creates Angle File for Equal Area Hexagonal Grid Coverage"_s, {}, u"ZARN.CFG"_s, 20, u"ZARN2"_s,
-     u"OKAY2"_s, ZARNLoad, false},
+     u"OKAY2"_s, ZARNLoad, {.successNamesFile = false}},
     {u"ZORV"_s, u"MenuAcquire"_s, u"MenuAcquireZORV"_s, u"Z&ORV (rotate hexagonal grid data)"_s, u"FormZORV"_s,
      u"ZORV: Creates Rotated Pole Figures for Hexagonal Grid"_s, {}, u"ZORV.CFG"_s, 94, u"ZORV2"_s, u"OKAY2"_s,
-     ZORVLoad, false},
+     ZORVLoad, {.successNamesFile = false}},
     {u"BULM"_s, u"MenuAcquire"_s, u"MenuAcquireBULM"_s, u"&BULM (theoretical correction curves)"_s, u"FormBULM"_s,
      u"BULM: Theoretical Correction Curves for Reflection Pole Figures"_s, {}, u"BULM.CFG"_s, 24, u"BULM2"_s,
-     u"OKAY2"_s, BULMLoad, false},
+     u"OKAY2"_s, BULMLoad, {.successNamesFile = false}},
     {u"KADO"_s, u"MenuAcquire"_s, u"MenuAcquireKADO"_s, u"K&ADO (creates pole figures from FIT2D data)"_s,
      u"formKADO"_s, u"KADO: Enter Intensities from FIT2D into Pole Figures"_s, u"DEMO6.FIT"_s, u"KADO.CFG"_s, 96,
-     u"KADO2"_s, u"OKAY2"_s, KADOLoad, true, u"KADO.XFI KADO.XFS KADO.XFT"_s},
+     u"KADO2"_s, u"OKAY2"_s, KADOLoad, {.successOutputs = u"KADO.XFI KADO.XFS KADO.XFT"_s}},
     {u"DRAV"_s, u"MenuProcess"_s, u"MenuProcessDrav"_s, u"&DRAV (tensor properties) "_s, u"FormDRAV"_s,
-     u"DRAV: Calculation of Polycrystal Tensor Properties"_s, u"DEMO1.YOa"_s, u"DRAV.CFG"_s, 45, u"DRAV2"_s,
-     u"OKAY2"_s, loadDRAV, {u"DEMO6.TEa"_s}},
+     u"DRAV: Calculation of Polycrystal Tensor Properties"_s, u"DEMO1.YOa DEMO6.TEa"_s, u"DRAV.CFG"_s, 45, u"DRAV2"_s,
+     u"OKAY2"_s, loadDRAV},
     {u"KUPA"_s, u"MenuProcess"_s, u"MenuProcessKUPA"_s, u"&KUPA (velocity surfaces)"_s, u"FormKUPA"_s,
      u"KUPA : Wave velocity surfaces from stiffness tensor (p, s1, s2)"_s, u"DEMO6.TEa"_s, u"KUPA.CFG"_s, 47,
-     u"KUPA2"_s, u"OKAY2"_s, KUPALoad, {}, u"Command1"_s, "KUPA.XVX KUPA.XVN"},
+     u"KUPA2"_s, u"OKAY2"_s, KUPALoad, {.successOutputs = u"KUPA.XVX KUPA.XVN"_s, .closeButton = u"Command1"_s}},
     {u"PELK"_s, u"MenuProcess"_s, u"MenuProcessPELK"_s, u"&PELK (evaluates determinacy of ODF)"_s, u"FormPELK"_s,
      u"PELK: Evaluates Determinacy of ODF based on Experimental Data"_s, u"DEMO1.XPa"_s, u"PELK.CFG"_s, 33,
      u"PELK2"_s, u"OKAY2"_s, PELKLoad},
+    {u"BAFE"_s, u"MenuDisplay"_s, u"MenuDisplayBAFE"_s, u"&BAFE (contour plot of 12 p.f. or ODF)  "_s, u"FormBAFE"_s,
+     u"BAFE: Contour plot of pole figures or OD sections"_s, u"DEMO1.XPa"_s, u"BAFE.CFG"_s, 84, u"BAFE2"_s,
+     u"OKAY2"_s, BAFELoad, {.reportsSuccess = false}},
+    {u"SUBE"_s, u"MenuDisplay"_s, u"MenuDisplaySUBE"_s, u"&SUBE (square ODF plot)"_s, u"FormSUBE"_s,
+     u"SUBE: Rectangular Contour Plot of ODF's"_s, u"DEMO1.XPa"_s, u"SUBE2.CFG"_s, 86, u"SUBE"_s, u"OKAY2"_s, SUBELoad,
+     {.reportsSuccess = false}},
+    {u"DRUL"_s, u"MenuDisplay"_s, u"MenuDisplayDRUL"_s, u"DR&UL (contour plot of 16 p.f. or ODF)"_s, u"FormDRUL"_s,
+     u"DRUL: Color Display of Pole Figures and ODFs"_s, u"DEMO1.XPa"_s, u"DRUL2.CFG"_s, 88, u"DRUL"_s, u"OKAY2"_s, DRULLoad,
+     {.closeButton = u"CommandClose"_s, .reportsSuccess = false}},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
@@ -142,14 +156,11 @@ protected:
     void SetUp() override {
         WorkbenchTest::SetUp();
         if (HasFatalFailure()) return;
-        for (const QString& demo : row().demoFile.split(u' '))  // "DEMO6.XPa DEMO6.XTa": all it needs
-            ASSERT_TRUE(installDemo(demo));
         for (const QString& demo : row().demoFiles.split(u' ', Qt::SkipEmptyParts)) ASSERT_TRUE(installDemo(demo));
-        ASSERT_TRUE(installDemo(row().demoFile));
-        for (const QString& more : row().moreDemoFiles) ASSERT_TRUE(installDemo(more));
     }
 
     const WorkbenchRow& row() const { return GetParam(); }
+    const RowOptions& options() const { return GetParam().options; }
     QString procedure(const char* verb) const { return row().code + QLatin1String(verb); }
 
     // The workbench's form when it is on screen.
@@ -189,10 +200,8 @@ protected:
     QStringList runWith(const QString& program) {
         kit::WorkbenchForm* form = load();
         EXPECT_TRUE(installProgramAs(program, row().commandWord));
-        if (!row().successOutputs.isEmpty()) qputenv("CONTRACT_OUTPUTS", row().successOutputs.toLatin1());
-        click(form, row().runButton);
-        if (!row().successOutputs.isEmpty()) qputenv("CONTRACT_OUTPUTS", row().successOutputs);
-        click(form, u"CommandRun"_s);
+        if (!options().successOutputs.isEmpty()) qputenv("CONTRACT_OUTPUTS", options().successOutputs.toLatin1());
+        click(form, options().runButton);
         return boxTitles();
     }
 };
@@ -207,7 +216,7 @@ TEST_P(WorkbenchConformance, MenuEntryOpensTheFormWithItsCaption) {
 
 TEST_P(WorkbenchConformance, MissingSettingsFileGivesTheDefaultsAfterItsWarning) {
     QFile::remove(work.file(row().settingsFile));
-    if (row().keepsNoSettings) return opensAsAlways();
+    if (options().keepsNoSettings) return opensAsAlways();
     row().load();
     EXPECT_EQ(shell().ErrorFlag, 0);
     ASSERT_FALSE(fake.boxes.isEmpty());
@@ -218,7 +227,7 @@ TEST_P(WorkbenchConformance, MissingSettingsFileGivesTheDefaultsAfterItsWarning)
 
 TEST_P(WorkbenchConformance, UnreadableSettingsFileIsReportedThenTheDefaultsTaken) {
     work.write(row().settingsFile, "0 200\n\"title\"\n");  // ends after two of its lines
-    if (row().keepsNoSettings) return opensAsAlways();
+    if (options().keepsNoSettings) return opensAsAlways();
     row().load();
     EXPECT_EQ(shell().ErrorFlag, 0);
     const QStringList titles = boxTitles();
@@ -232,21 +241,24 @@ TEST_P(WorkbenchConformance, HelpShowsItsTopicAndCloseUnloads) {
     kit::WorkbenchForm* form = load();
     click(form, u"CommandHelp"_s);
     EXPECT_EQ(fake.helpContexts, QList<int>{row().helpContext});
-    click(form, row().closeButton);
+    click(form, options().closeButton);
     EXPECT_TRUE(form->isUnloaded());
     EXPECT_EQ(shownForm(), nullptr);
 }
 
 TEST_P(WorkbenchConformance, SuccessfulRunIsReported) {
-    if (row().keepsNoSettings) GTEST_SKIP() << "shows its result on the form: its own tests run it";
-    if (!row().startsProgram) GTEST_SKIP() << "Run starts no program";
-    if (!row().successOutputs.isEmpty()) qputenv("CONTRACT_OUTPUTS", row().successOutputs.toLatin1());
+    if (options().keepsNoSettings) GTEST_SKIP() << "shows its result on the form: its own tests run it";
+    if (!options().startsProgram) GTEST_SKIP() << "Run starts no program";
     const QStringList titles = runWith(row().successProgram);
     EXPECT_EQ(shell().ErrorFlag, 0);
+    if (!options().reportsSuccess) {
+        EXPECT_FALSE(titles.contains(procedure("Run"))) << titles.join(u", "_s).toStdString();
+        return;
+    }
     ASSERT_FALSE(titles.isEmpty());
     EXPECT_EQ(titles.last(), procedure("Run"));
     const QString& text = fake.boxes.last().text;
-    if (row().successNamesFile) {
+    if (options().successNamesFile) {
         EXPECT_TRUE(text.startsWith(u"Calculations on "_s)) << text.toStdString();
         EXPECT_TRUE(text.contains(u" were successful!\n\nOutput files: \n"_s)) << text.toStdString();
     } else {
@@ -255,7 +267,7 @@ TEST_P(WorkbenchConformance, SuccessfulRunIsReported) {
 }
 
 TEST_P(WorkbenchConformance, AbortedAndFailedRunsAreReportedAsFailed) {
-    if (!row().startsProgram) GTEST_SKIP() << "Run starts no program";
+    if (!options().startsProgram) GTEST_SKIP() << "Run starts no program";
     for (const QString& program : {u"MUTE2"_s, u"ZERO2"_s, u"CRSH2"_s}) {
         SCOPED_TRACE(program.toStdString());
         QFile::remove(work.file(row().settingsFile));  // each from the defaults (TEVI forgets its file)

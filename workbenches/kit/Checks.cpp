@@ -50,7 +50,7 @@ bool warnReadChecks(const DatasetRecord& record, const Checks& checks, const QSt
         if (!fails(check, record)) continue;
         ui().beep();
         if (check.resetsPointer) ui().setBusyPointer(false);
-        ui().message(title, checkMessage(check, record), MsgIcon::Warning);
+        ui().message(check.title.isEmpty() ? title : check.title, checkMessage(check, record), MsgIcon::Warning);
         if (check.stops) return false;
     }
     return true;

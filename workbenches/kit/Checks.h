@@ -28,6 +28,7 @@ struct Check {
     std::function<bool(const DatasetRecord&)> fails = {};  // when given, used instead of the range
     bool resetsPointer = true;   // a ReadCFG warning resets the mouse pointer first
     bool stops = true;           // a ReadCFG warning ends the checking (only the first is shown)
+    QString title = {};          // a ReadCFG warning's own box title instead of <CODE>ReadCFG
 };
 using Checks = QList<Check>;
 

@@ -182,7 +182,8 @@ void Module::Run() {
                  {.save = [this] { Save(); },
                   .writeFiles = declaration_.quirks.runFiles
                                     ? std::function<QString()>([this] { return declaration_.quirks.runFiles(*this); })
-                                    : writeFiles,
+                                : program().configNamesInput ? filesNamingInput(program(), record_, declaration_.configLines)
+                                                             : writeFiles,
                   .beforeShell = afterFiles,
                   .errorBeep = TrapBeep::Yes});
 }

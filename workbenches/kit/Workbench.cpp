@@ -123,6 +123,22 @@ std::function<QString()> standardFiles(const Program& program, const DatasetReco
     };
 }
 
+std::function<QString()> filesNamingInput(const Program& program, const DatasetRecord& record,
+                                          std::function<void(ConfigLines&, DatasetRecord&)> describe) {
+    return [program, &record, describe = std::move(describe)]() -> QString {
+        DatasetRecord forProgram = record;
+        forProgram.DataFile = program.code + u".INP"_s;
+        if (QString error = writeConfigFile(program.configPath(), [&](ConfigLines& cfg) { describe(cfg, forProgram); });
+            !error.isEmpty())
+            return error;
+        DatasetRecord settings = record;
+        if (QString error = writeConfigFile(program.settingsPath(), [&](ConfigLines& cfg) { describe(cfg, settings); });
+            !error.isEmpty())
+            return error;
+        return copyOverwriting(record.DataFile.trimmed(), program.file(u"INP"_s));
+    };
+}
+
 namespace {
 
 QString reportOf(const Program& program, const QString& dataFile, const DatasetRecord* record) {
@@ -226,12 +242,14 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
         return;
     }
 
-    if (!program.reportsResults) return;
+    if (!program.reportsResults && !program.copiesUnreported) return;
     if (program.reportsResultsWhen && record.*program.reportsResultsWhen != 1) return;
-    state.OutputMessage = outputMessage(program, record);
-    const QString success = program.successNamesFile ? u"Calculations on "_s + dataFile + u" were successful!"_s
-                                                     : u"Calculations were successful!"_s;
-    ui().message(procedure, success + u"\n\n"_s + state.OutputMessage + u'\n', MsgIcon::Warning);
+    if (program.reportsResults) {
+        state.OutputMessage = outputMessage(program, record);
+        const QString success = program.successNamesFile ? u"Calculations on "_s + dataFile + u" were successful!"_s
+                                                         : u"Calculations were successful!"_s;
+        ui().message(procedure, success + u"\n\n"_s + state.OutputMessage + u'\n', MsgIcon::Warning);
+    }
     if (const QString error = copyResults(program, record); !error.isEmpty()) {
         if (steps.errorBeep == TrapBeep::Yes) ui().beep();
         reportProcedureError(procedure, error);

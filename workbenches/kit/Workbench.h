@@ -123,6 +123,10 @@ struct Program {
     bool successNamesFile = true;            // "Calculations on <file> were successful!"; else
                                              // "Calculations were successful!"
     bool copiesDataFile = true;              // false: no <CODE>.INP, the CFG is the only input
+    bool copiesUnreported = false;           // with reportsResults false: the copies still made
+    // <CODE>.CFG names the input copy <CODE>.INP as its data file; the settings file (another
+    // name) is written as well, naming the data file itself.
+    bool configNamesInput = false;
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
     QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext> (or the file stem's)
@@ -177,6 +181,12 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
 // the data file (overwriting), then the contract's moreInputs.
 std::function<QString()> standardFiles(const Program& program, const DatasetRecord& record,
                                        ConfigDescription describe);
+
+// The same when the configuration names the input copy (Program::configNamesInput): <CODE>.CFG
+// with "<CODE>.INP" as DataFile, then the settings file with the record's DataFile, then
+// <CODE>.INP.
+std::function<QString()> filesNamingInput(const Program& program, const DatasetRecord& record,
+                                          std::function<void(ConfigLines&, DatasetRecord&)> describe);
 
 // Pieces of the Run sequence, for workbenches whose Run differs.
 QString writeWorkFile(const QString& fileName, const ConfigDescription& describe);  // in WorkDir
