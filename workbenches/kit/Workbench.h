@@ -40,8 +40,9 @@
 // copies named after another file of the record, the listing copied into the current
 // directory, configuration and status in the fixed directory, files deleted before the run,
 // runs that report nothing and a Run that starts no program. Workbenches whose sequences
-// differ further (DOSA, KESA) call the sequences below with their own procedures and still
-// declare their parameters and checks as tables.
+// differ further (DRAV opens a dialog during Load, QIMB shows its result on the form) call the
+// sequences below with their own procedures and still declare their parameters and checks as
+// tables.
 // Control arrays are named "<array>_<index>" (kit::arrayName). Tests drive the real form by
 // control name (tests/workbenches/kit/DeclaredWorkbenchFixture.h), answer its boxes through
 // the fake UI service, and add one row to tests/workbenches/WorkbenchConformanceTest.cpp.
