@@ -2,6 +2,8 @@
 
 #include "core/ShellState.h"
 #include "forms/FileChoosers.h"
+#include "kit/Module.h"
+#include "kit/Workbench.h"
 #include "kit/WorkbenchForm.h"
 
 #include <QLineEdit>
@@ -33,6 +35,16 @@ void wireClearButton(WorkbenchForm& form, const QString& button, const QStringLi
         for (const QString& name : boxes)
             if (auto* box = form.control<QLineEdit>(name)) box->setText(u" "_s);
     });
+}
+
+std::function<void(const QString& path)> pathIntoRecord(Module& module, QString DatasetRecord::* file,
+                                                         const QString& procedure) {
+    return [&module, file, procedure](const QString& path) {
+        trapErrors(procedure, [&] {
+            module.record().*file = path;
+            module.Update();
+        }, MsgIcon::Warning, TrapBeep::Yes);
+    };
 }
 
 }  // namespace quindol::kit

@@ -4,9 +4,12 @@
 #include <QStringList>
 #include <functional>
 
+#include "core/record/DatasetRecord.h"
+
 namespace quindol::kit {
 
 class WorkbenchForm;
+class Module;
 
 // A button of a form that chooses a file into a box other than the data file's: an optional
 // input (a defocusing curve) or an output to create. The chooser puts the path into `box`
@@ -21,6 +24,11 @@ struct FileButton {
     Chooser chooser = Chooser::Existing;
 };
 void wireFileButton(WorkbenchForm& form, const FileButton& parts, std::function<void(const QString& path)> chosen);
+
+// The usual `chosen`: the path goes into `file` of the module's record and the form shows it
+// again; an unexpected error is a warning titled `procedure` ("BULMrefresh").
+std::function<void(const QString& path)> pathIntoRecord(Module& module, QString DatasetRecord::* file,
+                                                         const QString& procedure);
 
 // A button that empties an optional file: its boxes are set to a single blank.
 void wireClearButton(WorkbenchForm& form, const QString& button, const QStringList& boxes);

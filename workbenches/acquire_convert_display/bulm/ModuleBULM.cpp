@@ -51,14 +51,7 @@ QString nameTheOutput(kit::WorkbenchForm&, R& r) {
 
 // A file button's path into one of the record's files, then BULMrefresh's Update.
 void wireFileButtons(kit::Module& module, kit::WorkbenchForm& form) {
-    const auto refreshInto = [&module](QString R::* file) {
-        return [&module, file](const QString& path) {
-            kit::trapErrors(u"BULMrefresh"_s, [&] {
-                module.record().*file = path;
-                module.Update();
-            }, MsgIcon::Warning, kit::TrapBeep::Yes);
-        };
-    };
+    const auto refreshInto = [&module](QString R::* file) { return kit::pathIntoRecord(module, file, u"BULMrefresh"_s); };
     kit::wireFileButton(form, {u"Command3"_s, u"TextFileOutput"_s, u"ZOR"_s, u"*.zor"_s, kit::Chooser::New},
                         refreshInto(&R::DataFile2));
     kit::wireFileButton(form, {u"Command1"_s, u"TextFileDefocus"_s, u"ZO?"_s, u"*.zo?"_s}, refreshInto(&R::DataFile));

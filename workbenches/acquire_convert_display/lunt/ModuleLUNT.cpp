@@ -78,12 +78,7 @@ const kit::Declaration kLUNT{
                .wire =
                    [](kit::Module& module, kit::WorkbenchForm& form) {
                        kit::wireFileButton(form, {u"Command1"_s, u"TextDefocusFile"_s, u"ZO?"_s, u"*.zo?"_s},
-                                           [&module](const QString& path) {
-                                               kit::trapErrors(u"LUNTrefresh2"_s, [&] {
-                                                   module.record().DataFile2 = path;
-                                                   module.Update();
-                                               }, MsgIcon::Warning, kit::TrapBeep::Yes);
-                                           });
+                                           kit::pathIntoRecord(module, &R::DataFile2, u"LUNTrefresh2"_s));
                    }},
 };
 
