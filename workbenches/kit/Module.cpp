@@ -1,6 +1,7 @@
 #include "kit/Module.h"
 
 #include "core/ShellState.h"
+#include "kit/FormBoxes.h"
 #include "core/UiServices.h"
 #include "core/readers/Readers.h"
 #include "forms/FieldChecks.h"
@@ -18,8 +19,6 @@ using namespace Qt::StringLiterals;
 namespace quindol::kit {
 
 namespace {
-
-bool failed() { return shell().ErrorFlag != 0; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "kit/Workbench.h"
 
 #include "core/ShellState.h"
+#include "kit/FormBoxes.h"
 #include "core/UiServices.h"
 #include "core/files/WholeFile.h"
 #include "core/run/RunProtocol.h"
@@ -19,8 +20,6 @@ using namespace Qt::StringLiterals;
 namespace quindol::kit {
 
 namespace {
-
-bool failed() { return shell().ErrorFlag != 0; }
 
 // Runs a step and tells whether the pattern may go on.
 bool step(const std::function<void()>& procedure) {

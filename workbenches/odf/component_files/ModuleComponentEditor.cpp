@@ -6,6 +6,7 @@
 #include "forms/ApplicationTitle.h"
 #include "forms/EditGrid.h"
 #include "forms/FieldChecks.h"
+#include "forms/FileChoosers.h"
 #include "forms/GridCells.h"
 #include "forms/LatticeFields.h"
 #include "forms/OptionLists.h"
@@ -13,10 +14,10 @@
 #include "forms/SelectOnFocus.h"
 #include "kit/Commands.h"
 #include "kit/ConfigLines.h"
+#include "kit/FormBoxes.h"
 #include "kit/FormParts.h"
 #include "kit/ModalDisplay.h"
 #include "kit/Workbench.h"
-#include "forms/FileChoosers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,13 +35,6 @@ namespace quindol {
 
 namespace {
 
-bool failed() { return shell().ErrorFlag != 0; }
-
-QLineEdit* box(const QWidget& form, const QString& name) { return form.findChild<QLineEdit*>(name); }
-QString boxText(const QWidget& form, const QString& name) {
-    const QLineEdit* found = box(form, name);
-    return found ? found->text() : QString();
-}
 QComboBox* combo(const QWidget& form, const QString& name) { return form.findChild<QComboBox*>(name); }
 
 // The boxes that must not be empty when OK is pressed.
@@ -51,7 +45,7 @@ const QStringList kRequiredBoxes = {u"TextTitle"_s, u"TextDataFile"_s, u"TextA"_
 // A numeric box read strictly: all of its text must be a number ("-" alone is not).
 float strictNumber(const QWidget& form, const QString& name) {
     bool ok = false;
-    const double value = parseDecimal(boxText(form, name).trimmed().toLatin1(), &ok);
+    const double value = parseDecimal(kit::boxTextOf(form, name).trimmed().toLatin1(), &ok);
     if (!ok) throw std::runtime_error("Type mismatch");
     return static_cast<float>(value);
 }
@@ -80,7 +74,7 @@ FormComponentEditor& ComponentEditor::form() {
     kit::wireCommands(f, {.run = [this] { Run(); }, .helpContext = 44});
     QObject::connect(f.findChild<QPushButton*>(u"CommandChangeFile"_s), &QPushButton::clicked, &f, [this] {
         if (FormComponentEditor* shown = loadedForm())
-            MiscNewFile(table_.typeWord, table_.pattern, box(*shown, u"TextDataFile"_s));
+            MiscNewFile(table_.typeWord, table_.pattern, kit::findBox(*shown, u"TextDataFile"_s));
     });
     QObject::connect(f.ComboEuler, &QComboBox::activated, &f, [this](int index) { setEulerConvention(index + 1); });
     kit::wireSymmetryAndLattice(&f, KeepSelection::No);
@@ -112,11 +106,11 @@ void ComponentEditor::Load() {
             FormComponentEditor& f = form();
             record_ = DatasetRecord{};
             MiscInitODFdata(record_);
-            box(f, u"TextTitle"_s)->clear();
-            box(f, u"TextDataFile"_s)->clear();
-            box(f, u"Textfon"_s)->setText(u"0"_s);
-            box(f, u"Textstand"_s)->setText(u"5"_s);
-            box(f, u"Textweighmi"_s)->setText(u"0"_s);
+            kit::findBox(f, u"TextTitle"_s)->clear();
+            kit::findBox(f, u"TextDataFile"_s)->clear();
+            kit::setBoxText(f, u"Textfon"_s, u"0"_s);
+            kit::setBoxText(f, u"Textstand"_s, u"5"_s);
+            kit::setBoxText(f, u"Textweighmi"_s, u"0"_s);
             f.findChild<QRadioButton*>(u"OptionInternational"_s)->setChecked(true);
             MiscLoadCrystalSymmetryOptions(0, combo(f, u"ComboCrystalSymmetry"_s));
             MiscLoadSampleSymmetryOptions(0, combo(f, u"ComboSampleSymmetry"_s));
@@ -137,7 +131,7 @@ void ComponentEditor::Load() {
             setGridCurrent(grid, 1, 1);
         },
         MsgIcon::Critical, kit::TrapBeep::Yes);
-    if (failed()) return;
+    if (kit::failed()) return;
     kit::showModal(form());
 }
 
@@ -145,7 +139,7 @@ bool ComponentEditor::Complete() const {
     const FormComponentEditor* f = loadedForm();
     if (!f) return true;
     for (const QString& name : kRequiredBoxes)
-        if (boxText(*f, name).isEmpty()) return true;
+        if (kit::boxTextOf(*f, name).isEmpty()) return true;
     return false;
 }
 
@@ -159,8 +153,8 @@ void ComponentEditor::Save() {
     }
     kit::trapErrors(table_.code + u"Save"_s, [this] {
         const FormComponentEditor& f = *loadedForm();
-        record_.*table_.title = boxText(f, u"TextTitle"_s);
-        record_.*table_.file = boxText(f, u"TextDataFile"_s);
+        record_.*table_.title = kit::boxTextOf(f, u"TextTitle"_s);
+        record_.*table_.file = kit::boxTextOf(f, u"TextDataFile"_s);
         record_.Fon = strictNumber(f, u"Textfon"_s);
         record_.DefaultFwhm = strictNumber(f, u"Textstand"_s);
         record_.MinimumWeight = strictNumber(f, u"Textweighmi"_s);
@@ -192,7 +186,7 @@ void ComponentEditor::Save() {
         record_.NumFibres = 0;
         record_.*table_.count = static_cast<std::int32_t>(rows.size());
     });
-    if (failed()) return;
+    if (kit::failed()) return;
     if (components_.isEmpty()) {
         ui().beep();
         ui().message(applicationTitle(), u"Error : You must specify at least one Component to calculate"_s,
@@ -203,7 +197,7 @@ void ComponentEditor::Save() {
 
 void ComponentEditor::Run() {
     Save();
-    if (failed()) return;
+    if (kit::failed()) return;
     const int convention = std::clamp(eulerConvention_, 1, 4);
     record_.EulerLetter = kEulerLetters.mid(convention - 1, 1);
     const QString error = kit::writeConfigFile(record_.*table_.file, [this](kit::ConfigLines& cfg) {

@@ -7,6 +7,7 @@
 #include "forms/SelectOnFocus.h"
 #include "kit/Checks.h"
 #include "kit/Commands.h"
+#include "kit/FormBoxes.h"
 #include "kit/ModalDisplay.h"
 #include "kit/TensorGrid.h"
 #include "process/drav/FormDRAV.h"
@@ -27,16 +28,6 @@ namespace {
 
 using R = DatasetRecord;
 
-bool failed() { return shell().ErrorFlag != 0; }
-
-QLineEdit* box(const QWidget& form, const QString& name) { return form.findChild<QLineEdit*>(name); }
-void setBox(const QWidget& form, const QString& name, const QString& text) {
-    if (QLineEdit* found = box(form, name)) found->setText(text);
-}
-QString boxText(const QWidget& form, const QString& name) {
-    const QLineEdit* found = box(form, name);
-    return found ? found->text() : QString();
-}
 
 const kit::Checks kReadChecks = {
     {&R::CrystalSymmetry, Allowed::between(1, 11), u"Crystal Symmetry is out of Range = "_s},
@@ -50,8 +41,8 @@ void wireTensorForm(FormTENSOR& f) {
     QObject::connect(f.control<QPushButton>(u"CommandInitialize"_s), &QPushButton::clicked, &f,
                      [] { TENSORInitGrid(4); });
     QObject::connect(f.control<QPushButton>(u"CommandChangeFile"_s), &QPushButton::clicked, &f, [&f] {
-        MiscChangeFile(u"TE?"_s, u"*.te?"_s, box(f, u"TextTensorFile"_s));
-        if (!failed()) TENSORRefresh(boxText(f, u"TextTensorFile"_s));
+        MiscChangeFile(u"TE?"_s, u"*.te?"_s, kit::findBox(f, u"TextTensorFile"_s));
+        if (!kit::failed()) TENSORRefresh(kit::boxTextOf(f, u"TextTensorFile"_s));
     });
     QObject::connect(f.control<QPushButton>(u"CommandRun"_s), &QPushButton::clicked, &f, [] { TENSORAccept(); });
     QObject::connect(f.control<QPushButton>(u"Command1"_s), &QPushButton::clicked, &f, [&f] {
@@ -65,22 +56,22 @@ void wireTensorForm(FormTENSOR& f) {
 void wireDravForm(FormDRAV& f) {
     kit::wireCommands(f, {.run = [] { DRAVRun(); }, .helpContext = 45});
     QObject::connect(f.control<QPushButton>(u"DRAVChangeFile1"_s), &QPushButton::clicked, &f, [&f] {
-        MiscChangeFile(u"Y??"_s, u"*.y??"_s, box(f, u"TextFileYOD"_s));
-        DRAVrefresh(boxText(f, u"TextFileYOD"_s));
+        MiscChangeFile(u"Y??"_s, u"*.y??"_s, kit::findBox(f, u"TextFileYOD"_s));
+        DRAVrefresh(kit::boxTextOf(f, u"TextFileYOD"_s));
     });
     // Back to Tensor: the dialog over the hidden form, then the form again showing what the
     // dialog's OK left in the record.
     QObject::connect(f.control<QPushButton>(u"CommandBack"_s), &QPushButton::clicked, &f, [&f] {
         f.hide();
-        TENSORRefresh(boxText(f, u"TextTensorFile"_s));
-        if (failed()) return;
+        TENSORRefresh(kit::boxTextOf(f, u"TextTensorFile"_s));
+        if (kit::failed()) return;
         if (FormTENSOR* tensor = loadedTensorForm()) {
             kit::showModal(*tensor);
             // Closed by now (OK and Cancel unload it); a display that does not wait leaves it up.
             if (FormTENSOR* still = loadedTensorForm(); still && !still->isVisible()) still->unload();
         }
         f.showModeless();
-        DRAVrefresh(boxText(f, u"TextFileYOD"_s));
+        DRAVrefresh(kit::boxTextOf(f, u"TextFileYOD"_s));
     });
     installSelectOnFocusEverywhere(&f);
 }
@@ -152,7 +143,7 @@ void DRAVLoad(bool showTensorFirst) {
                 [showTensorFirst] {
                     if (showTensorFirst) {
                         TENSORGridSetup();
-                        if (failed() || TensorCancelled() != 0) return;
+                        if (kit::failed() || TensorCancelled() != 0) return;
                     }
                     DRAVUpdate();
                 },
@@ -189,7 +180,7 @@ void DRAVrefresh(const QString& path) {
         [&path] {
             dravRecord().DataFile = path;
             ReadBinaryOdfHeader(dravRecord());
-            if (!failed()) DRAVUpdate();
+            if (!kit::failed()) DRAVUpdate();
         },
         MsgIcon::Warning, kit::TrapBeep::Yes);
 }
@@ -200,9 +191,9 @@ void DRAVUpdate() {
         FormDRAV& f = dravForm().get();
         const DatasetRecord& r = dravRecord();
         kit::showOdfInputFrame(&f, r, dravOdfFrame());
-        setBox(f, u"TextTensorTitle1"_s, r.Title2.trimmed());
-        setBox(f, u"TextTensorTitle2"_s, r.TensorTitle2);
-        setBox(f, u"TextTensorFile"_s, r.DataFile2);
+        kit::setBoxText(f, u"TextTensorTitle1"_s, r.Title2.trimmed());
+        kit::setBoxText(f, u"TextTensorTitle2"_s, r.TensorTitle2);
+        kit::setBoxText(f, u"TextTensorFile"_s, r.DataFile2);
     });
 }
 
@@ -212,9 +203,9 @@ void DRAVSave() {
         const FormDRAV& f = dravForm().get();
         DatasetRecord& r = dravRecord();
         kit::readOdfInputFrame(&f, r, dravOdfFrame());
-        r.Title2 = boxText(f, u"TextTensorTitle1"_s);
-        r.TensorTitle2 = boxText(f, u"TextTensorTitle2"_s);
-        r.DataFile2 = boxText(f, u"TextTensorFile"_s);
+        r.Title2 = kit::boxTextOf(f, u"TextTensorTitle1"_s);
+        r.TensorTitle2 = kit::boxTextOf(f, u"TextTensorTitle2"_s);
+        r.DataFile2 = kit::boxTextOf(f, u"TextTensorFile"_s);
     });
 }
 
@@ -242,7 +233,7 @@ void TENSORGridSetup() {
         FormTENSOR& f = tensorForm().get();
         kit::setTensorColumnWidths(f.grid(), 1.15);
         TENSORUpdate();
-        if (!failed()) kit::showModal(f);
+        if (!kit::failed()) kit::showModal(f);
     });
 }
 
@@ -256,13 +247,13 @@ void TENSORUpdate() {
     shell().ErrorFlag = 0;
     DatasetRecord& r = dravRecord();
     ReadTensorFile(r, 1);
-    if (failed()) return;
+    if (kit::failed()) return;
     kit::trapErrors(u"TENSORUpdate"_s, [&r] {
         FormTENSOR& f = tensorForm().get();
-        setBox(f, u"TextTensorTitle1"_s, r.Title2.text());
-        setBox(f, u"TextTensorTitle2"_s, r.TensorTitle2);
-        setBox(f, u"TextTensorFile"_s, r.DataFile2);
-        box(f, u"TextTensorTitle1"_s)->setCursorPosition(0);
+        kit::setBoxText(f, u"TextTensorTitle1"_s, r.Title2.text());
+        kit::setBoxText(f, u"TextTensorTitle2"_s, r.TensorTitle2);
+        kit::setBoxText(f, u"TextTensorFile"_s, r.DataFile2);
+        kit::findBox(f, u"TextTensorTitle1"_s)->setCursorPosition(0);
         if (r.TensorKind == 4) f.control<QRadioButton>(u"OptionFourth"_s)->setChecked(true);
         if (r.TensorKind == 2) f.control<QRadioButton>(u"OptionSecond"_s)->setChecked(true);
         kit::showTensorCells(f.grid(), r);
@@ -281,9 +272,9 @@ void TENSORSaveError() {
     kit::trapErrors(u"TENSORSaveError"_s, [] {
         FormTENSOR& f = tensorForm().get();
         DatasetRecord& r = dravRecord();
-        r.Title2 = boxText(f, u"TextTensorTitle1"_s);
-        r.TensorTitle2 = boxText(f, u"TextTensorTitle2"_s);
-        r.DataFile2 = boxText(f, u"TextTensorFile"_s);
+        r.Title2 = kit::boxTextOf(f, u"TextTensorTitle1"_s);
+        r.TensorTitle2 = kit::boxTextOf(f, u"TextTensorTitle2"_s);
+        r.DataFile2 = kit::boxTextOf(f, u"TextTensorFile"_s);
         kit::readTensorCells(f.grid(), r, r.TensorKind);
         TENSORWriteTensor();
     });
@@ -302,7 +293,7 @@ void TENSORWriteTensor() {
 void TENSORAccept() {
     kit::trapErrors(u"TENSORGridSetup"_s, [] {
         TENSORSaveError();
-        if (!failed()) tensorForm().unload();
+        if (!kit::failed()) tensorForm().unload();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "forms/FileChoosers.h"
 #include "forms/KeyFilters.h"
 #include "forms/SelectOnFocus.h"
+#include "kit/FormBoxes.h"
 #include "kit/ModalDisplay.h"
 #include "kit/NumberText.h"
 #include "kit/TensorGrid.h"
@@ -25,14 +26,6 @@ namespace quindol {
 
 namespace {
 
-bool failed() { return shell().ErrorFlag != 0; }
-
-QLineEdit* box(const QWidget& form, const QString& name) { return form.findChild<QLineEdit*>(name); }
-QString boxText(const QWidget& form, const QString& name) {
-    const QLineEdit* found = box(form, name);
-    return found ? found->text() : QString();
-}
-
 // A box's whole text as a number, as the conversion of a text to a number takes it: blanks
 // around it allowed, anything else a "Type mismatch".
 double convertedNumber(const QString& text) {
@@ -47,8 +40,8 @@ void onClick(FormKUPA& f, const QString& name, const std::function<void()>& acti
 }
 
 void wireKupaForm(FormKUPA& f) {
-    installKeyFilter(box(f, u"TextTitle"_s), KeyFilter::Text);
-    installKeyFilter(box(f, u"TextKUPAdensity"_s), KeyFilter::Real);
+    installKeyFilter(kit::findBox(f, u"TextTitle"_s), KeyFilter::Text);
+    installKeyFilter(kit::findBox(f, u"TextKUPAdensity"_s), KeyFilter::Real);
     onClick(f, u"CommandRun"_s, [] { KUPARun(); });
     onClick(f, u"CommandHelp"_s, [] { ui().showHelp(47); });
     onClick(f, u"Command1"_s, [&f] {
@@ -57,11 +50,11 @@ void wireKupaForm(FormKUPA& f) {
     });
     onClick(f, u"CommandSkip"_s, [&f] {
         KUPASkip();
-        if (!failed()) KUPArefresh(boxText(f, u"TextKUPAFile"_s), false);
+        if (!kit::failed()) KUPArefresh(kit::boxTextOf(f, u"TextKUPAFile"_s), false);
     });
     onClick(f, u"CommandChangeFile"_s, [&f] {
-        MiscChangeFile(u"TE?"_s, u"*.te?"_s, box(f, u"TextKUPAFile"_s));
-        if (!failed()) KUPArefresh(boxText(f, u"TextKUPAFile"_s), true);
+        MiscChangeFile(u"TE?"_s, u"*.te?"_s, kit::findBox(f, u"TextKUPAFile"_s));
+        if (!kit::failed()) KUPArefresh(kit::boxTextOf(f, u"TextKUPAFile"_s), true);
     });
     installSelectOnFocusEverywhere(&f);
 }
@@ -146,14 +139,14 @@ void KUPAUpdate() {
         ReadTensorFile(r, 2);
         shell().ErrorFlag = 0;  // a set that cannot be read leaves the record's tensor shown
         KUPAGridSetup();
-        if (failed()) return;
+        if (kit::failed()) return;
         FormKUPA& f = kupaForm().get();
-        box(f, u"TextKUPAdensity"_s)->setText(kit::boxText(r.VeloDensity));
-        box(f, u"TextKUPAnum"_s)->setText(kit::boxText(int(r.VeloNum)));
-        box(f, u"TextKUPAFile"_s)->setText(r.DataFile);
-        box(f, u"TextTitle"_s)->setText(r.Title.text());
-        box(f, u"TextTitle"_s)->setCursorPosition(0);
-        box(f, u"TextTensortitle"_s)->setText(r.TensorTitle);
+        kit::setBoxText(f, u"TextKUPAdensity"_s, kit::boxText(r.VeloDensity));
+        kit::setBoxText(f, u"TextKUPAnum"_s, kit::boxText(int(r.VeloNum)));
+        kit::setBoxText(f, u"TextKUPAFile"_s, r.DataFile);
+        kit::setBoxText(f, u"TextTitle"_s, r.Title.text());
+        kit::findBox(f, u"TextTitle"_s)->setCursorPosition(0);
+        kit::setBoxText(f, u"TextTensortitle"_s, r.TensorTitle);
     });
 }
 
@@ -189,12 +182,12 @@ void KUPASave() {
     kit::trapErrors(u"KUPASave"_s, [] {
         const FormKUPA& f = kupaForm().get();
         DatasetRecord& r = kupaRecord();
-        const double density = convertedNumber(boxText(f, u"TextKUPAdensity"_s));
-        const std::optional<std::int16_t> set = roundToInt16(convertedNumber(boxText(f, u"TextKUPAnum"_s)));
+        const double density = convertedNumber(kit::boxTextOf(f, u"TextKUPAdensity"_s));
+        const std::optional<std::int16_t> set = roundToInt16(convertedNumber(kit::boxTextOf(f, u"TextKUPAnum"_s)));
         if (!set) throw std::runtime_error("Overflow");
-        r.Title = boxText(f, u"TextTitle"_s);
-        r.TensorTitle = boxText(f, u"TextTensortitle"_s);
-        r.DataFile = boxText(f, u"TextKUPAFile"_s);
+        r.Title = kit::boxTextOf(f, u"TextTitle"_s);
+        r.TensorTitle = kit::boxTextOf(f, u"TextTensortitle"_s);
+        r.DataFile = kit::boxTextOf(f, u"TextKUPAFile"_s);
         r.VeloDensity = static_cast<float>(density);
         r.VeloNum = *set;
         kit::readTensorCells(f.grid(), r, r.TensorKind);
@@ -225,7 +218,7 @@ void KUPARun() {
                            if (error.isEmpty()) error = kit::copyOverwriting(workPath(u"KUPA.TEN"_s), workPath(u"KUPA.INP"_s));
                            return error;
                        }});
-    if (failed()) return;
+    if (kit::failed()) return;
     // The program is expected to leave both results: one missing is an error of the run.
     for (const QString& output : {u"XVX"_s, u"XVN"_s}) {
         if (QFileInfo::exists(program.file(output))) continue;
