@@ -7,9 +7,12 @@
 #include "kit/FormParts.h"
 #include "kit/NumberText.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <QFile>
 
@@ -40,6 +43,16 @@ QTableWidget* tensorGrid(QWidget* parent) {
     const int width = int(column * 8 / 1.2) + twipsToPixels(325);
     grid->setFixedSize(width + 2 * grid->frameWidth(), rowHeight * (kTensorSize + 1) + 2 * grid->frameWidth());
     return grid;
+}
+
+TensorFrame tensorFrame(QWidget* parent, const QString& caption, const QString& instruction) {
+    TensorFrame parts;
+    parts.frame = frame(parent, u"Frame2"_s, caption);
+    auto* rows = new QVBoxLayout(parts.frame);
+    rows->addWidget(label(parts.frame, u"Label10"_s, instruction));
+    parts.grid = tensorGrid(parts.frame);
+    rows->addWidget(parts.grid);
+    return parts;
 }
 
 void setTensorColumnWidths(QTableWidget* grid, double dataFactor, int columns) {

@@ -17,6 +17,7 @@
 #include <QString>
 
 class QTableWidget;
+class QGroupBox;
 class QWidget;
 
 namespace quindol::kit {
@@ -28,6 +29,13 @@ int tensorBlock(int rank);
 
 // GridComponent (7 x 7, fixed first row and column) with TextComponent attached as its editor.
 QTableWidget* tensorGrid(QWidget* parent);
+
+// The frame "Frame2" of the tensor components: the instruction label "Label10" above the grid.
+struct TensorFrame {
+    QGroupBox* frame = nullptr;
+    QTableWidget* grid = nullptr;
+};
+TensorFrame tensorFrame(QWidget* parent, const QString& caption, const QString& instruction);
 
 // The fixed column (grid width - 325) / 8 x 0.8 twips wide, data columns 1 to `columns`
 // x `dataFactor`.

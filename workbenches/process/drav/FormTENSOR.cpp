@@ -31,11 +31,8 @@ FormTENSOR::FormTENSOR()
     fileRows->addWidget(kit::button(file, u"CommandChangeFile"_s, u"Open File"_s), 2, 2);
     fileRows->setColumnStretch(1, 1);
 
-    QGroupBox* components = kit::frame(this, u"Frame2"_s, u"Tensor Components"_s);
-    auto* componentRows = new QVBoxLayout(components);
-    componentRows->addWidget(kit::label(components, u"Label10"_s, u"Enter Components (preferably in GPa)"_s));
-    grid_ = kit::tensorGrid(components);
-    componentRows->addWidget(grid_);
+    const kit::TensorFrame components = kit::tensorFrame(this, u"Tensor Components"_s, u"Enter Components (preferably in GPa)"_s);
+    grid_ = components.grid;
 
     QGroupBox* rank = kit::frame(this, u"Frame1"_s, u"Initialize Tensor"_s);
     auto* rankRow = new QHBoxLayout(rank);
@@ -56,7 +53,7 @@ FormTENSOR::FormTENSOR()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(file);
-    layout->addWidget(components);
+    layout->addWidget(components.frame);
     layout->addWidget(rank);
     layout->addLayout(buttons);
     finishLoad();

@@ -35,11 +35,8 @@ FormKUPA::FormKUPA()
     setRow->addWidget(number);
     setRow->addStretch();
 
-    QGroupBox* components = kit::frame(this, u"Frame2"_s, u"Stiffness Tensor (Stored in Temporary File KUPA.TEN)"_s);
-    auto* componentRows = new QVBoxLayout(components);
-    componentRows->addWidget(kit::label(components, u"Label10"_s, u"Enter Components (in GPa)"_s));
-    grid_ = kit::tensorGrid(components);
-    componentRows->addWidget(grid_);
+    const kit::TensorFrame components = kit::tensorFrame(this, u"Stiffness Tensor (Stored in Temporary File KUPA.TEN)"_s, u"Enter Components (in GPa)"_s);
+    grid_ = components.grid;
 
     QGroupBox* density = kit::frame(this, u"Frame1"_s, u"Density (g/cm**3)"_s);
     auto* densityRow = new QHBoxLayout(density);
@@ -54,7 +51,7 @@ FormKUPA::FormKUPA()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(file);
     layout->addLayout(setRow);
-    layout->addWidget(components);
+    layout->addWidget(components.frame);
     layout->addWidget(density);
     layout->addLayout(commandButtonRow(buttons));
     finishLoad();
