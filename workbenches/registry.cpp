@@ -24,6 +24,7 @@
 #include "process/kupa/ModuleKUPA.h"
 #include "process/nove_rube/ModuleRecalculation.h"
 #include "process/pelk/ModulePELK.h"
+#include "process/uvra/ModuleUVRA.h"
 #include "process/vati/ModuleVATI.h"
 
 namespace quindol {
@@ -57,6 +58,7 @@ void registerAllWorkbenches() {
     registerWorkbench("BAFE", BAFELoad);
     registerWorkbench("SUBE", SUBELoad);
     registerWorkbench("DRUL", DRULLoad);
+    registerWorkbench("UVRA", UVRALoad);
 }
 
 }  // namespace quindol

@@ -25,6 +25,7 @@
 #include "process/kupa/ModuleKUPA.h"
 #include "process/pelk/ModulePELK.h"
 #include "process/nove_rube/ModuleRecalculation.h"
+#include "process/uvra/ModuleUVRA.h"
 #include "process/vati/ModuleVATI.h"
 #include "workbenches/kit/WorkbenchFixture.h"
 
@@ -147,6 +148,9 @@ const WorkbenchRow kWorkbenches[] = {
     {u"DRUL"_s, u"MenuDisplay"_s, u"MenuDisplayDRUL"_s, u"DR&UL (contour plot of 16 p.f. or ODF)"_s, u"FormDRUL"_s,
      u"DRUL: Color Display of Pole Figures and ODFs"_s, u"DEMO1.XPa"_s, u"DRUL2.CFG"_s, 88, u"DRUL"_s, u"OKAY2"_s, DRULLoad,
      {.closeButton = u"CommandClose"_s, .reportsSuccess = false}},
+    {u"UVRA"_s, u"MenuProcess"_s, u"MenuProcessUVRA"_s, u"UVRA (ODF component volume)"_s, u"FormUVRA"_s,
+     u"UVRA: Calculates orientation volume of components"_s, u"DEMO1.YOa"_s, u"UVRA.CFG"_s, 43, u"UVRA2"_s,
+     u"OKAY2"_s, UVRALoad},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
