@@ -19,6 +19,7 @@
 #include "harmonic/fobe/ModuleFOBE.h"
 #include "harmonic/jema/ModuleJEMA.h"
 #include "harmonic/kesa/ModuleKESA.h"
+#include "harmonic/nuri_voke/ModuleCoefficientFigures.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "odf/runi/ModuleRUNI.h"
 #include "process/drav/ModuleDRAV.h"
@@ -147,6 +148,12 @@ const WorkbenchRow kWorkbenches[] = {
     {u"DRUL"_s, u"MenuDisplay"_s, u"MenuDisplayDRUL"_s, u"DR&UL (contour plot of 16 p.f. or ODF)"_s, u"FormDRUL"_s,
      u"DRUL: Color Display of Pole Figures and ODFs"_s, u"DEMO1.XPa"_s, u"DRUL2.CFG"_s, 88, u"DRUL"_s, u"OKAY2"_s, DRULLoad,
      {.closeButton = u"CommandClose"_s, .reportsSuccess = false}},
+    {u"NURI"_s, u"MenuHarmonic"_s, u"MenuHarmonicNURI"_s, u"NURI (Pole figures from coefficients)"_s, u"FormNURI"_s,
+     u"NURI: Calculates Pole Figures from Coefficients"_s, u"DEMO1.HCa"_s, u"NURI2.CFG"_s, 62, u"NURI"_s, u"FIXD"_s,
+     NURILoad},
+    {u"VOKE"_s, u"MenuHarmonic"_s, u"MenuHarmonicVOKE"_s, u"VOKE (Inverse pole figures from coeff.)"_s, u"FormVOKE"_s,
+     u"VOKE: Calculates Inverse Pole Figures from Coefficients"_s, u"DEMO1.HCa"_s, u"VOKE2.CFG"_s, 64, u"NURI"_s,
+     u"FIXD"_s, VOKELoad},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
