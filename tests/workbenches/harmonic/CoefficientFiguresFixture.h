@@ -5,91 +5,68 @@
 #include "forms/GridCells.h"
 #include "harmonic/nuri_voke/FormCoefficientFigures.h"
 #include "harmonic/nuri_voke/ModuleCoefficientFigures.h"
-#include "workbenches/kit/WorkbenchFixture.h"
+#include "workbenches/kit/ReflectionRows.h"
+#include "workbenches/kit/DeclaredWorkbenchFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace quindol::testing {
 
-// The NURI or VOKE workbench (the test's parameter) on the ground of every workbench test,
-// with the demonstration coefficients DEMO1.HCa (made by KESA at build time: crystal symmetry
-// 7, sample symmetry 1, Gauss width 7, OD index 3.414, degrees up to 22) in WorkDir and a
-// current directory of its own.
-class CoefficientFiguresTest : public WorkbenchTest, public ::testing::WithParamInterface<FigureKind> {
+// The member the running test is about: the declared-workbench fixture reaches its module
+// through a plain function.
+inline FigureKind& currentMember() {
+    static FigureKind kind = FigureKind::NURI;
+    return kind;
+}
+inline kit::Module& currentMemberModule() { return coefficientFiguresModule(currentMember()); }
+
+// The NURI or VOKE workbench (the test's parameter) on the ground of the declared workbenches'
+// tests, with the demonstration coefficients DEMO1.HCa (made by KESA at build time: crystal
+// symmetry 7, sample symmetry 1, Gauss width 7, OD index 3.414, degrees up to 22) in WorkDir.
+class CoefficientFiguresTest : public DeclaredWorkbenchTest<currentMemberModule>,
+                               public ::testing::WithParamInterface<FigureKind> {
 protected:
     void SetUp() override {
-        WorkbenchTest::SetUp();
+        currentMember() = GetParam();
+        DeclaredWorkbenchTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(installDemo(QStringLiteral("DEMO1.HCa")));
-        QDir().mkpath(work.file(QStringLiteral("current")));
-        ASSERT_TRUE(QDir::setCurrent(work.file(QStringLiteral("current"))));
-        module().record() = DatasetRecord{};
     }
 
     static QString demoTitle() { return QStringLiteral("Cu sheet 90% cold rolled (demo) - coefficients"); }
 
-    kit::Module& module() const { return coefficientFiguresModule(GetParam()); }
-    DatasetRecord& record() const { return module().record(); }
+    kit::Module& module() const { return currentMemberModule(); }
     const CoefficientFigureTable& table() const { return coefficientFigureTable(GetParam()); }
     bool isNURI() const { return GetParam() == FigureKind::NURI; }
-    QString code() const { return table().program.code; }
     // "NURI" + suffix: a file, procedure or message of this member.
     QString coded(const char* suffix) const { return code() + QLatin1String(suffix); }
     QString settingsFile() const { return coded("2.CFG"); }
 
-    // Load with the boxes it shows forgotten; the form is then on screen.
-    FormCoefficientFigures& load() {
-        module().Load();
-        EXPECT_EQ(shell().ErrorFlag, 0);
-        forgetBoxes();
-        return form();
-    }
-    FormCoefficientFigures& form() const {
-        auto* loaded = module().loadedForm<FormCoefficientFigures>();
-        EXPECT_NE(loaded, nullptr) << "the form is not loaded";
-        return *loaded;
-    }
-    template <class T = QLineEdit>
-    T* control(const QString& name) const {
-        T* found = form().template control<T>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    void click(const QString& button) const { control<QPushButton>(button)->click(); }
+    QTableWidget* grid() const { return control<QTableWidget>(QStringLiteral("GridHKL")); }
+    // Row i of the table as "h k l red ovlp wgt".
+    QString row(int i) const { return reflectionRow(grid(), i); }
+    // Fills row i from "h k l red ovlp wgt".
+    void setRow(int i, const QString& cells) const { setReflectionRow(grid(), i, cells); }
     // Closes the form as the Close button does, and lets it go.
     void close() const {
         click(QStringLiteral("CommandCancel"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Row i of the table as "h k l red ovlp wgt".
-    QString row(int i) const {
-        QStringList cells;
-        for (int col = 1; col <= 6; ++col) cells << gridText(form().GridHKL, i, col);
-        return cells.join(u' ');
-    }
-    // Fills row i from "h k l red ovlp wgt".
-    void setRow(int i, const QString& cells) const {
-        const QStringList values = cells.split(u' ');
-        for (int col = 1; col <= values.size(); ++col) setGridText(form().GridHKL, i, col, values.at(col - 1));
-    }
-
-    // A copy of the demonstration coefficients as a user's file.
+    // A copy of the demonstration coefficients as a user's file in WorkDir; its path.
     QString coefficientFile(const QString& relativePath) const {
-        const QString path = work.file(relativePath);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile::copy(work.file(QStringLiteral("DEMO1.HCa")), path);
-        return path;
+        QDir(work.path()).mkpath(QFileInfo(relativePath).path());
+        QFile::copy(work.file(QStringLiteral("DEMO1.HCa")), work.file(relativePath));
+        return work.file(relativePath);
     }
-    static QByteArray fileBytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    // VESK.CFG as the workbench left it in the fixed directory.
+    QByteArray programConfig() const { return work.read(QStringLiteral("fixed/VESK.CFG")); }
 
     // Lines 1 to 6 of the configuration for the demonstration coefficients.
     static QByteArray headerLines(const QString& title, const QString& line3) {

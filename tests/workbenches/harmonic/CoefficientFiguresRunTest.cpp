@@ -65,13 +65,13 @@ TEST_P(CoefficientFiguresRun, ContractRunWritesTheFilesReportsAndCopiesTheResult
     EXPECT_EQ(fake.boxes[1].text, successText());
     EXPECT_EQ(fake.boxes[1].icon, MsgIcon::Warning);
     EXPECT_EQ(shell().OutputMessage, successText().section(u"\n\n"_s, 1).chopped(1));
-    EXPECT_EQ(fileBytes(fixedPath(u"VESK.CFG"_s)), expectedLines(u"NURI.INP"_s));
+    EXPECT_EQ(programConfig(), expectedLines(u"NURI.INP"_s));
     EXPECT_EQ(work.read(settingsFile()), expectedLines(data));
     EXPECT_FALSE(QFileInfo::exists(work.file(u"VESK.CFG"_s)));
-    EXPECT_EQ(work.read(u"NURI.INP"_s), fileBytes(data));
+    EXPECT_EQ(work.read(u"NURI.INP"_s), work.read(u"user/SAMPLE.HCC"_s));
     EXPECT_EQ(work.read(u"Temp.BAT"_s), "NURI\n");
     EXPECT_EQ(record().NumPoleFigures, 3);
-    EXPECT_EQ(fileBytes(base + result()), "figures\n");
+    EXPECT_EQ(work.read(u"user/SAMPLE."_s + result()), "figures\n");
     EXPECT_TRUE(QDir(current.path()).entryList(QDir::Files).isEmpty());  // nothing into the current directory
     EXPECT_FALSE(fake.busy);
 }

@@ -22,7 +22,7 @@ TEST_P(CoefficientFiguresWorkbench, FirstLoadShowsTheDemonstrationCoefficientsAn
     EXPECT_EQ(shell().ErrorFlag, 0);
     ASSERT_EQ(boxTitles(), QStringList{coded("Default")});
 
-    FormCoefficientFigures& f = form();
+    kit::WorkbenchForm& f = form();
     EXPECT_EQ(f.objectName(), coded("").prepend(u"Form"_s));
     EXPECT_EQ(f.windowTitle(), table().formCaption);
     EXPECT_EQ(helpContext(f), 40);
@@ -41,7 +41,7 @@ TEST_P(CoefficientFiguresWorkbench, FirstLoadShowsTheDemonstrationCoefficientsAn
 }
 
 TEST_P(CoefficientFiguresWorkbench, FormShowsItsFramesTableAndButtons) {
-    FormCoefficientFigures& f = load();
+    kit::WorkbenchForm& f = load();
     const auto caption = [&](const char* name) {
         auto* group = f.findChild<QGroupBox*>(QString::fromLatin1(name));
         return group ? group->title() : u"<missing>"_s;
@@ -55,13 +55,13 @@ TEST_P(CoefficientFiguresWorkbench, FormShowsItsFramesTableAndButtons) {
     EXPECT_EQ(control<QLabel>(u"LabelLmax"_s)->text(), u"L max"_s);
     EXPECT_EQ(control<QLabel>(u"LabelHKL"_s)->text(), table().gridNote);
 
-    EXPECT_EQ(f.GridHKL->rowCount(), MaxPoleFigures);
+    EXPECT_EQ(grid()->rowCount(), MaxPoleFigures);
     QStringList headers;
-    for (int col = 1; col <= 6; ++col) headers << gridText(f.GridHKL, 0, col);
+    for (int col = 1; col <= 6; ++col) headers << gridText(grid(), 0, col);
     EXPECT_EQ(headers, (QStringList{u"H"_s, u"K"_s, u"L"_s, u"Red."_s, u"Ovlp."_s, isNURI() ? u"Wgt.%"_s : u"Wgt%"_s}));
-    EXPECT_EQ(gridText(f.GridHKL, 42, 0), u"42"_s);
-    const int share = (gridWidthTwips(f.GridHKL) - 325) / 7;
-    for (int col = 0; col <= 6; ++col) EXPECT_NEAR(gridColWidthTwips(f.GridHKL, col), share, 15) << col;
+    EXPECT_EQ(gridText(grid(), 42, 0), u"42"_s);
+    const int share = (gridWidthTwips(grid()) - 325) / 7;
+    for (int col = 0; col <= 6; ++col) EXPECT_NEAR(gridColWidthTwips(grid(), col), share, 15) << col;
 
     EXPECT_EQ(control<QPushButton>(u"Command1"_s)->text(), u"ClearAll"_s);
     EXPECT_TRUE(control<QPushButton>(u"CommandRun"_s)->isDefault());
@@ -141,13 +141,13 @@ TEST_P(CoefficientFiguresWorkbench, CellEditorChecksEachColumn) {
         {6, "101", "Weight must be between 0 and 100%", "0"},
         {6, "50", "", "50"},
     };
-    FormCoefficientFigures& f = load();
+    load();
     QLineEdit* editor = control(u"TextHKL"_s);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(c.col));
-        setGridCurrent(f.GridHKL, 1, 1);
+        setGridCurrent(grid(), 1, 1);
         setRow(5, u"0 0 0 0 1 100"_s);
-        setGridCurrent(f.GridHKL, 5, c.col);
+        setGridCurrent(grid(), 5, c.col);
         ASSERT_TRUE(editor->isVisible());
         editor->selectAll();  // as its focus-in does; an inactive offscreen window gets none
         forgetBoxes();
@@ -157,7 +157,7 @@ TEST_P(CoefficientFiguresWorkbench, CellEditorChecksEachColumn) {
         QStringList texts;
         for (const FakeUi::Box& box : fake.boxes) texts << box.text;
         EXPECT_EQ(texts, message.isEmpty() ? QStringList{} : QStringList{message});
-        EXPECT_EQ(gridText(f.GridHKL, 5, c.col), QString::fromLatin1(c.cell));
+        EXPECT_EQ(gridText(grid(), 5, c.col), QString::fromLatin1(c.cell));
         if (!message.isEmpty()) {
             EXPECT_EQ(editor->text(), u"0"_s);
         }
@@ -187,7 +187,7 @@ TEST_P(CoefficientFiguresWorkbench, ZeroRowsWithAWeightAreNeitherCountedNorWritt
     EXPECT_EQ(shell().ErrorFlag, 0);
     EXPECT_EQ(boxTitles(), (QStringList{u"QUINDOL"_s, coded("Run")}));
     EXPECT_EQ(record().NumPoleFigures, 1);
-    EXPECT_TRUE(fileBytes(fixedPath(u"VESK.CFG"_s)).endsWith("\n" + degreeLine(22, 1) + "1 1 0 0 1 1\n"));
+    EXPECT_TRUE(programConfig().endsWith("\n" + degreeLine(22, 1) + "1 1 0 0 1 1\n"));
 }
 
 // A degree above the file's only warns, and Save ends there: the run goes on with the degree
@@ -206,7 +206,7 @@ TEST_P(CoefficientFiguresWorkbench, DegreeOutOfRangeWarnsAndRunsWithTheTableOfTh
         EXPECT_EQ(fake.boxes[1].text, u"L max is out of Range"_s);
         EXPECT_EQ(fake.boxes[1].icon, MsgIcon::Warning);
         EXPECT_EQ(fake.beeps, 1);
-        EXPECT_TRUE(fileBytes(fixedPath(u"VESK.CFG"_s))
+        EXPECT_TRUE(programConfig()
                         .endsWith("\n" + degreeLine(lmax.toInt(), 3) + "1 0 0 0 1 1\n0 1 0 0 1 1\n0 0 1 0 1 1\n"));
         close();
         QFile::remove(work.file(settingsFile()));  // each from the defaults

@@ -7,7 +7,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,12 +56,10 @@ FormCoefficientFigures::FormCoefficientFigures(FigureKind kind)
     left->addWidget(degree);
     left->addStretch(1);
     left->addLayout(commandButtonRow(addCommandButtons()));
-    auto* lower = new QHBoxLayout;
-    lower->addLayout(left);
-    lower->addWidget(reflections, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(input);
-    layout->addLayout(lower);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(input, 0, 0, 1, 2);
+    layout->addLayout(left, 1, 0);
+    layout->addWidget(reflections, 1, 1);
     finishLoad();
 }
 
