@@ -18,6 +18,7 @@
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/sube/ModuleSUBE.h"
 #include "harmonic/kesa/ModuleKESA.h"
+#include "harmonic/nuri_voke/ModuleCoefficientFigures.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "odf/runi/ModuleRUNI.h"
 #include "process/drav/ModuleDRAV.h"
@@ -59,6 +60,8 @@ void registerAllWorkbenches() {
     registerWorkbench("SUBE", SUBELoad);
     registerWorkbench("DRUL", DRULLoad);
     registerWorkbench("UVRA", UVRALoad);
+    registerWorkbench("NURI", NURILoad);
+    registerWorkbench("VOKE", VOKELoad);
 }
 
 }  // namespace quindol

@@ -19,6 +19,7 @@
 #include "harmonic/fobe/ModuleFOBE.h"
 #include "harmonic/jema/ModuleJEMA.h"
 #include "harmonic/kesa/ModuleKESA.h"
+#include "harmonic/nuri_voke/ModuleCoefficientFigures.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "odf/runi/ModuleRUNI.h"
 #include "process/drav/ModuleDRAV.h"
@@ -151,6 +152,12 @@ const WorkbenchRow kWorkbenches[] = {
     {u"UVRA"_s, u"MenuProcess"_s, u"MenuProcessUVRA"_s, u"UVRA (ODF component volume)"_s, u"FormUVRA"_s,
      u"UVRA: Calculates orientation volume of components"_s, u"DEMO1.YOa"_s, u"UVRA.CFG"_s, 43, u"UVRA2"_s,
      u"OKAY2"_s, UVRALoad},
+    {u"NURI"_s, u"MenuHarmonic"_s, u"MenuHarmonicNURI"_s, u"NURI (Pole figures from coefficients)"_s, u"FormNURI"_s,
+     u"NURI: Calculates Pole Figures from Coefficients"_s, u"DEMO1.HCa"_s, u"NURI2.CFG"_s, 62, u"NURI"_s, u"FIXD"_s,
+     NURILoad},
+    {u"VOKE"_s, u"MenuHarmonic"_s, u"MenuHarmonicVOKE"_s, u"VOKE (Inverse pole figures from coeff.)"_s, u"FormVOKE"_s,
+     u"VOKE: Calculates Inverse Pole Figures from Coefficients"_s, u"DEMO1.HCa"_s, u"VOKE2.CFG"_s, 64, u"NURI"_s,
+     u"FIXD"_s, VOKELoad},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;

@@ -42,8 +42,8 @@ void addOdfMdfCoefficientFrame(QWidget* parent, QBoxLayout* layout) {
     layout->addWidget(coefficientFileFrame(parent, {.sampleCaption = u"\"Sample\" Symmetry Code"_s}));
 }
 
-void addDegreeRow(QWidget* parent, QGridLayout* layout, int row) {
-    layout->addWidget(label(parent, u"LabelLmax"_s, u"Maximum order of harmonics"_s), row, 0);
+void addDegreeRow(QWidget* parent, QGridLayout* layout, int row, const QString& caption) {
+    layout->addWidget(label(parent, u"LabelLmax"_s, caption), row, 0);
     QLineEdit* old = textBox(parent, u"TextLold"_s);
     old->setReadOnly(true);
     old->setFixedWidth(charWidth(old, 4));
@@ -84,6 +84,12 @@ void describeCoefficientHeader(ConfigLines& cfg, DatasetRecord& r, const Coeffic
 Checks symmetryReadChecks() {
     return {{&DatasetRecord::CrystalSymmetry, Allowed::between(1, 11), u"Crystal Symmetry is out of Range = "_s},
             {&DatasetRecord::SampleSymmetry, Allowed::between(1, 4), u"Sample Symmetry is out of Range"_s}};
+}
+
+Check degreeWithinFileCheck() {
+    return {.field = &DatasetRecord::Lmax,
+            .message = u"L max is out of Range"_s,
+            .fails = [](const DatasetRecord& r) { return r.Lmax > r.FileLmax || r.Lmax < 0; }};
 }
 
 }  // namespace quindol::kit

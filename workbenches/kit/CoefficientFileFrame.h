@@ -31,8 +31,9 @@ QGroupBox* coefficientFileFrame(QWidget* parent, const CoefficientFileFrame& par
 // ("Coefficient file for ODF (fn.HCO,HOD) ..."), the "Sample" symmetry caption, added to `layout`.
 void addOdfMdfCoefficientFrame(QWidget* parent, QBoxLayout* layout);
 
-// "Maximum order of harmonics" with TextLold and TextLmax, as a row of `layout`.
-void addDegreeRow(QWidget* parent, QGridLayout* layout, int row);
+// "Maximum order of harmonics" (or `caption`) with TextLold and TextLmax, as a row of `layout`.
+void addDegreeRow(QWidget* parent, QGridLayout* layout, int row,
+                  const QString& caption = QStringLiteral("Maximum order of harmonics"));
 
 // The coefficient file, read by ReadCoefficientHeader; the chooser's type word and pattern.
 DataFileKind coefficientFile(const QString& typeWord = QStringLiteral("H??"),
@@ -55,5 +56,9 @@ void describeCoefficientHeader(ConfigLines& cfg, DatasetRecord& record, const Co
 
 // The symmetry checks of the harmonic workbenches' ReadCFG.
 Checks symmetryReadChecks();
+
+// Save's check of the degree to use: above the file's highest degree or negative gives
+// "L max is out of Range".
+Check degreeWithinFileCheck();
 
 }  // namespace quindol::kit

@@ -29,8 +29,9 @@ auto integerFields(Record& r, int i) {
 
 }  // namespace
 
-QList<CellCheck> reflectionCellChecks() {
-    return {{1, 3, Allowed::between(-99, 99), u"Enter a value between -99 and 99"_s},
+QList<CellCheck> reflectionCellChecks(int indexLimit) {
+    return {{1, 3, Allowed::between(-indexLimit, indexLimit),
+             u"Enter a value between -%1 and %1"_s.arg(indexLimit)},
             {4, 4, Allowed::oneOf({0, 1}), u"Value must be 0 or 1"_s},
             {5, 5, Allowed::between(1, 5), u"Enter a value between 1 and 5"_s},
             {6, 6, Allowed::between(0, 100), u"Weight must be between 0 and 100%"_s}};
@@ -93,11 +94,24 @@ QString readReflections(const QTableWidget* grid, DatasetRecord& record) {
     return {};
 }
 
+std::int16_t countReflections(const DatasetRecord& record) {
+    std::int16_t count = 0;
+    for (int i = 1; i <= MaxPoleFigures; ++i) count += isEmptyReflection(record, i) ? 0 : 1;
+    return count;
+}
+
 void describeReflections(ConfigLines& cfg, DatasetRecord& r) {
-    if (!cfg.isReading()) {
-        std::int16_t count = 0;
-        for (int i = 1; i <= MaxPoleFigures; ++i) count += isEmptyReflection(r, i) ? 0 : 1;
+    if (cfg.isReading()) {
+        cfg.line(r.NumPoleFigures);
+    } else {
+        std::int16_t count = countReflections(r);
         cfg.line(count);
+    }
+    describeReflectionRows(cfg, r);
+}
+
+void describeReflectionRows(ConfigLines& cfg, DatasetRecord& r) {
+    if (!cfg.isReading()) {
         for (int i = 1; i <= MaxPoleFigures; ++i) {
             if (isEmptyReflection(r, i)) continue;
             float fraction = r.Weight[i] / 100.0f;
@@ -105,7 +119,6 @@ void describeReflections(ConfigLines& cfg, DatasetRecord& r) {
         }
         return;
     }
-    cfg.line(r.NumPoleFigures);
     const int rows = cfg.bound(r.NumPoleFigures, MaxPoleFigures);
     for (int i = 1; i <= rows; ++i) {
         float fraction = 0;

@@ -25,8 +25,9 @@ class QWidget;
 
 namespace quindol::kit {
 
-// The column limits of the grids that recalculate pole figures from an ODF.
-QList<CellCheck> reflectionCellChecks();
+// The column limits of the reflection grids: H, K and L from -indexLimit to indexLimit (the
+// grids that recalculate pole figures from an ODF allow 99, those on coefficients 16).
+QList<CellCheck> reflectionCellChecks(int indexLimit = 99);
 
 struct ReflectionGrid {
     QString gridName = QStringLiteral("GridHKL");
@@ -45,6 +46,8 @@ QTableWidget* reflectionGrid(QWidget* parent, const ReflectionGrid& shape = {});
 void setUpReflectionGrid(QTableWidget* grid, const ReflectionGrid& shape = {});
 
 bool isEmptyReflection(const DatasetRecord& record, int row);
+// The rows that are not empty: the count a configuration file gives for its list.
+std::int16_t countReflections(const DatasetRecord& record);
 
 // Record to grid: the six cells of all 42 rows, empty rows included.
 void showReflections(QTableWidget* grid, const DatasetRecord& record);
@@ -59,5 +62,10 @@ QString readReflections(const QTableWidget* grid, DatasetRecord& record);
 // weight as a fraction for each non-empty row. Read back: the count, then that many lines into
 // rows 1 to n with the weight in percent; a count above 42 fails ("Subscript out of range").
 void describeReflections(ConfigLines& cfg, DatasetRecord& record);
+
+// The same lines without the count, for a file that gives the count elsewhere (on a line of
+// other values): written, one line per non-empty row; read, NumPoleFigures lines (read before)
+// into rows 1 to n, a count above 42 failing as above.
+void describeReflectionRows(ConfigLines& cfg, DatasetRecord& record);
 
 }  // namespace quindol::kit

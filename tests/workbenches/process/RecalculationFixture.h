@@ -5,6 +5,7 @@
 #include "forms/GridCells.h"
 #include "process/nove_rube/FormRecalculation.h"
 #include "process/nove_rube/ModuleRecalculation.h"
+#include "workbenches/kit/ReflectionRows.h"
 #include "workbenches/kit/WorkbenchFixture.h"
 
 #include <QDir>
@@ -64,16 +65,9 @@ protected:
         return box;
     }
     // Row i of the grid as "h k l red ovlp wgt".
-    QString row(int i) const {
-        QStringList cells;
-        for (int col = 1; col <= 6; ++col) cells << gridText(form().GridHKL, i, col);
-        return cells.join(u' ');
-    }
+    QString row(int i) const { return reflectionRow(form().GridHKL, i); }
     // Fills row i from "h k l red ovlp wgt".
-    void setRow(int i, const QString& cells) const {
-        const QStringList values = cells.split(u' ');
-        for (int col = 1; col <= values.size(); ++col) setGridText(form().GridHKL, i, col, values.at(col - 1));
-    }
+    void setRow(int i, const QString& cells) const { setReflectionRow(form().GridHKL, i, cells); }
 
     // Installs a copy of a contract program under the twin's command word.
     bool installProgram(const QString& program) const {
