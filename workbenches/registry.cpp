@@ -17,6 +17,7 @@
 #include "acquire_convert_display/drul/ModuleDRUL.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/sube/ModuleSUBE.h"
+#include "acquire_convert_display/tepa/ModuleTEPA.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
 #include "odf/runi/ModuleRUNI.h"
@@ -57,6 +58,7 @@ void registerAllWorkbenches() {
     registerWorkbench("BAFE", BAFELoad);
     registerWorkbench("SUBE", SUBELoad);
     registerWorkbench("DRUL", DRULLoad);
+    registerWorkbench("TEPA", TEPALoad);
 }
 
 }  // namespace quindol

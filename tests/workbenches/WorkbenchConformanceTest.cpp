@@ -14,6 +14,7 @@
 #include "acquire_convert_display/drul/ModuleDRUL.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/sube/ModuleSUBE.h"
+#include "acquire_convert_display/tepa/ModuleTEPA.h"
 #include "core/ShellState.h"
 #include "harmonic/biva/ModuleBIVA.h"
 #include "harmonic/fobe/ModuleFOBE.h"
@@ -147,6 +148,9 @@ const WorkbenchRow kWorkbenches[] = {
     {u"DRUL"_s, u"MenuDisplay"_s, u"MenuDisplayDRUL"_s, u"DR&UL (contour plot of 16 p.f. or ODF)"_s, u"FormDRUL"_s,
      u"DRUL: Color Display of Pole Figures and ODFs"_s, u"DEMO1.XPa"_s, u"DRUL2.CFG"_s, 88, u"DRUL"_s, u"OKAY2"_s, DRULLoad,
      {.closeButton = u"CommandClose"_s, .reportsSuccess = false}},
+    {u"TEPA"_s, u"MenuAcquire"_s, u"MenuAcquireTEPA"_s, u"&TEPA (correction of pole figure data)"_s, u"FormTEPA"_s,
+     u"TEPA: Correction on Reflection Pole Figures"_s, u"DEMO3.XPa BACKGD.ZOA DEFOCUS.ZOA"_s, u"TEPA.CFG"_s, 22,
+     u"TEPA2"_s, u"OKAY2"_s, TEPALoad, {.successOutputs = u"TEPA.XPE"_s}},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
