@@ -24,10 +24,8 @@ namespace quindol::kit {
 
 namespace {
 
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
+using NumberColumn = PerPoleFigure<std::int16_t> DatasetRecord::*;
+using TextColumn = PerPoleFigure<QString> DatasetRecord::*;
 
 // A cell's whole text as an integer, as converting a text to an integer takes it.
 std::optional<std::int16_t> cellInteger(const QString& text, QString& error) {
@@ -74,6 +72,8 @@ QTableWidget* poleFigureTable(QWidget* parent, const PoleFigureTable& table) {
     const int rowHeight = grid->fontMetrics().height() + 6;
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid->horizontalHeader()->setFixedHeight(rowHeight);
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideLeft);  // a long path keeps its file name in view
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->setFixedSize(width + twipsToPixels(325) + 2 * grid->frameWidth(),
@@ -96,15 +96,12 @@ void showPoleFigureTable(QTableWidget* grid, const DatasetRecord& record, const 
         for (int col = 1; col <= cols; ++col) setGridText(grid, row, col, u" "_s);
     for (int row = 1; row <= qBound(0, int(record.NumPoleFigures), MaxPoleFigures); ++row) {
         int col = 1;
-        for (const TableColumn& column : table.columns)
+        for (const TableColumn& column : table.columns) {
+            const auto* number = std::get_if<NumberColumn>(&column.field);
             setGridText(grid, row, col++,
-                        std::visit(Overloaded{[&](PerPoleFigure<std::int16_t> DatasetRecord::*f) {
-                                                  return boxText(int((record.*f)[row]));
-                                              },
-                                              [&](PerPoleFigure<QString> DatasetRecord::*f) {
-                                                  return (record.*f)[row].trimmed();
-                                              }},
-                                   column.field));
+                        number ? boxText(int((record.**number)[row]))
+                               : (record.*std::get<TextColumn>(column.field))[row].trimmed());
+        }
     }
 }
 
@@ -115,11 +112,11 @@ QString readPoleFigureTable(const QTableWidget* grid, DatasetRecord& record, con
         int col = 1;
         for (const TableColumn& column : table.columns) {
             const QString text = gridText(grid, row, col++);
-            std::visit(Overloaded{[&](PerPoleFigure<std::int16_t> DatasetRecord::*f) {
-                                      if (const auto value = cellInteger(text, error)) (read.*f)[row] = *value;
-                                  },
-                                  [&](PerPoleFigure<QString> DatasetRecord::*f) { (read.*f)[row] = text.trimmed(); }},
-                       column.field);
+            if (const auto* number = std::get_if<NumberColumn>(&column.field)) {
+                if (const auto value = cellInteger(text, error)) (read.**number)[row] = *value;
+            } else {
+                (read.*std::get<TextColumn>(column.field))[row] = text.trimmed();
+            }
             if (!error.isEmpty()) return error;
         }
     }

@@ -42,13 +42,21 @@ QGroupBox* fiveByFiveFrame(QWidget* parent, const kit::ParamFrame& options) {
     return group;
 }
 
-// The hexagonal options: the rotation file's box is set by its Change File only.
+// The hexagonal options: the rotation file's box, under its caption, is set by its Change File only.
 QGroupBox* hexagonalFrame(QWidget* parent, const kit::ParamFrame& options) {
     QGroupBox* group = kit::frame(parent, options.name, options.caption);
     auto* layout = new QGridLayout(group);
-    kit::addParamRows(group, layout, options.params);
-    group->findChild<QLineEdit*>(u"TextRotFile"_s)->setEnabled(false);
-    layout->addWidget(kit::button(group, u"CommandRotFile"_s, u"Change File"_s), layout->rowCount(), 1, Qt::AlignRight);
+    kit::addParamRows(group, layout,
+                      {param(options, u"CheckNormalizeHex"_s), param(options, u"TextSmoothingHex"_s),
+                       param(options, u"CheckRotate"_s)});
+    const int row = layout->rowCount();
+    layout->addWidget(kit::label(group, {}, param(options, u"TextRotFile"_s).caption), row, 0, 1, 2);
+    auto* file = new QHBoxLayout;
+    QLineEdit* box = kit::textBox(group, u"TextRotFile"_s);
+    box->setEnabled(false);
+    file->addWidget(box, 1);
+    file->addWidget(kit::button(group, u"CommandRotFile"_s, u"Change File"_s));
+    layout->addLayout(file, row + 1, 0, 1, 2);
     return group;
 }
 
@@ -59,8 +67,10 @@ FormTEPA::FormTEPA(const kit::Declaration& declaration, const kit::PoleFigureTab
                           .caption = u"TEPA: Correction on Reflection Pole Figures"_s,
                           .helpContext = 23}) {
     QGroupBox* data = kit::dataFileFrame(this, {.caption = u"Raw Data File"_s, .fileCaption = u"File [.?PR]"_s});
-    kit::labelledBox(data, static_cast<QGridLayout*>(data->layout()), 2, 0, {}, u"Grid Type :"_s, u"TextGridtype"_s)
-        ->setEnabled(false);
+    QLineEdit* gridType =
+        kit::labelledBox(data, static_cast<QGridLayout*>(data->layout()), 2, 0, {}, u"Grid Type :"_s, u"TextGridtype"_s);
+    gridType->setEnabled(false);
+    gridType->setMaximumWidth(kit::charWidth(gridType, 12));
 
     // Only the frame of the data's grid type is shown; both take the same place.
     QGroupBox* fiveByFive = fiveByFiveFrame(this, declaration.frame(u"Frame1"_s));
