@@ -269,6 +269,37 @@ TEST_F(TepaWorkbench, CancelledFileChooserKeepsOnlyAnExistingFileAndAnEmptyNameF
     EXPECT_FALSE(QFileInfo::exists(work.file(u"Temp.BAT"_s))) << "TEPA is not started";
 }
 
+TEST_F(TepaWorkbench, AFileChosenOutsideWorkDirKeepsItsPathSoTheRunCopiesThatFile) {
+    // Same name as the default curve in WorkDir, other content: the bare name would name the wrong file.
+    const QString own = userFile(u"user/DEFOCUS.ZOA"_s, QByteArray("0 1.0\n90 0.1\n"));
+    loadTEPA();
+    chooseIntoCell(1, 4, own);
+    EXPECT_EQ(cell(1, 4), own);
+    forgetBoxes();
+    ASSERT_TRUE(installSucceedingProgram({}));
+    click(u"CommandRun"_s);
+    EXPECT_EQ(shell().ErrorFlag, 0);
+    EXPECT_EQ(work.read(u"Defocus1.ZOR"_s), fileBytes(own));
+    EXPECT_EQ(work.read(u"Defocus2.ZOR"_s), work.read(u"DEFOCUS.ZOA"_s));
+}
+
+TEST_F(TepaWorkbench, RowsBeyondTheSettingsFileGetTheDefaultsWhenALargerDataFileIsChosen) {
+    work.write(u"TEPA.CFG"_s, "0 200\n" + title(u"Two"_s) + work.file(u"DEMO3.XPa"_s).toUtf8() +
+                                  "\n0\n1\n0\n20\n0 0\n2\n" + block(1, "111", 0, 5) + block(2, "200", 1, 6));
+    loadTEPA();
+    EXPECT_TRUE(fake.boxes.isEmpty());
+    EXPECT_EQ(cell(1, 5), u"0"_s);
+    EXPECT_EQ(cell(3, 1), u" "_s);
+    changeFile(userFile(u"user/CU.XPR"_s, u"DEMO3.XPa"_s));
+    const char* runFlags[] = {"0", "1", "1"};  // the file's rows keep their flags; row 3 is new
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(cell(row, 5), QString::fromLatin1(runFlags[row - 1]));
+        EXPECT_EQ(cell(row, 3), work.file(u"BACKGD.ZOA"_s));
+        EXPECT_EQ(cell(row, 4), work.file(u"DEFOCUS.ZOA"_s));
+    }
+}
+
 TEST_F(TepaWorkbench, FortyTwoPoleFiguresWriteFortyTwoBlocksAndEightyFourCopies) {
     QByteArray blocks;
     for (int n = 0; n < 15; ++n) blocks += work.read(u"DEMO3.XPa"_s);  // 45 pole figures: the first 42 count
