@@ -17,6 +17,7 @@
 #include "acquire_convert_display/drul/ModuleDRUL.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/sube/ModuleSUBE.h"
+#include "acquire_convert_display/tepa/ModuleTEPA.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "harmonic/nuri_voke/ModuleCoefficientFigures.h"
 #include "odf/dosa/ModuleDOSA.h"
@@ -62,6 +63,7 @@ void registerAllWorkbenches() {
     registerWorkbench("UVRA", UVRALoad);
     registerWorkbench("NURI", NURILoad);
     registerWorkbench("VOKE", VOKELoad);
+    registerWorkbench("TEPA", TEPALoad);
 }
 
 }  // namespace quindol

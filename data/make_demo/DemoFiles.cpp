@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace demo {
@@ -25,13 +26,38 @@ std::string fixed(std::string text, std::size_t width) {
     return text;
 }
 
+}  // namespace
+
 bool save(const std::string& directory, const std::string& name, const std::string& bytes) {
     std::ofstream out(directory + "/" + name, std::ios::binary | std::ios::trunc);
     out << bytes;
     return static_cast<bool>(out.flush());
 }
 
-}  // namespace
+std::string fiveByFiveBlock(const PoleFigureBlock& block, const std::function<double(double chi, double phi)>& value) {
+    const std::string hkl = format("%d%d%d", block.h, block.k, block.l);
+    std::ostringstream out;
+    out << fixed(block.title + " - pole figure " + hkl, 79) << " \n";
+    out << fixed(block.info, 70) << format("%5d%5d", block.backgroundLow, block.backgroundHigh) << "\n";
+    for (const std::string& note : block.notes) out << note << "\n";
+    out << "  1.000 1.000 1.000  90.00  90.00  90.00" << format("%5d%5d", CubicCode, OrthorhombicCode) << "\n";
+    // H, K, L; polar range and step; azimuth start, maximum and step.
+    out << format(" %3d%3d%3d%5.1f%5.1f%5.1f%5.1f%5.1f%5.1f", block.h, block.k, block.l, 0.0, 90.0, 5.0, 0.0, 355.0, 5.0)
+        << "\n";
+    for (int ring = 0; ring < 19; ++ring) {
+        const double chi = 5.0 * ring * Degree;
+        for (int line = 0; line < 4; ++line) {
+            out << ' ';
+            for (int f = 0; f < 18; ++f) {
+                const double phi = 5.0 * (18 * line + f) * Degree;
+                out << format("%4d", std::clamp(int(std::lround(value(chi, phi))), 0, 9999));
+            }
+            out << '\n';
+        }
+    }
+    out << '\n';
+    return out.str();
+}
 
 bool writePoleFigures(const TextureModel& model, const std::string& directory) {
     struct Reflection {
@@ -40,35 +66,27 @@ bool writePoleFigures(const TextureModel& model, const std::string& directory) {
     };
     const Reflection reflections[] = {{1, 1, 1, 48, 40}, {2, 0, 0, 37, 33}, {2, 2, 0, 29, 25}};
     Random noise(20000);
-    std::ostringstream out;
+    std::string bytes;
     for (const Reflection& r : reflections) {
-        const std::string hkl = format("%d%d%d", r.h, r.k, r.l);
-        out << fixed("Cu sheet, 90% cold rolled (demo) - pole figure " + hkl, 79) << " \n";
-        out << fixed("Corrected and normalised intensities, 100 = 1 m.r.d.", 70)
-            << format("%5d%5d", r.backgroundLow, r.backgroundHigh) << "\n";
-        out << "Schulz reflection geometry, Cu K-alpha, 5 x 5 degree grid\n";
-        out << "Model texture: copper, S, brass, Goss and cube components, 8 deg spread\n";
-        out << "Made by data/make_demo\n";
-        out << "  1.000 1.000 1.000  90.00  90.00  90.00" << format("%5d%5d", CubicCode, OrthorhombicCode) << "\n";
-        // H, K, L; polar range and step; azimuth start, maximum and step.
-        out << format(" %3d%3d%3d%5.1f%5.1f%5.1f%5.1f%5.1f%5.1f", r.h, r.k, r.l, 0.0, 90.0, 5.0, 0.0, 355.0, 5.0)
-            << "\n";
-        for (int ring = 0; ring < 19; ++ring) {
-            const double chi = 5.0 * ring * Degree;
-            for (int line = 0; line < 4; ++line) {
-                out << ' ';
-                for (int f = 0; f < 18; ++f) {
-                    const double phi = 5.0 * (18 * line + f) * Degree;
-                    const Vec3 y{std::sin(chi) * std::cos(phi), std::sin(chi) * std::sin(phi), std::cos(chi)};
-                    const double measured = model.poleDensity(r.h, r.k, r.l, y) * (1 + 0.02 * noise.gaussian());
-                    out << format("%4d", std::clamp(int(std::lround(100 * measured)), 0, 9999));
-                }
-                out << '\n';
-            }
-        }
-        out << '\n';
+        const PoleFigureBlock block{"Cu sheet, 90% cold rolled (demo)",
+                                    "Corrected and normalised intensities, 100 = 1 m.r.d.",
+                                    r.backgroundLow,
+                                    r.backgroundHigh,
+                                    {"Schulz reflection geometry, Cu K-alpha, 5 x 5 degree grid",
+                                     "Model texture: copper, S, brass, Goss and cube components, 8 deg spread",
+                                     "Made by data/make_demo"},
+                                    r.h,
+                                    r.k,
+                                    r.l};
+        bytes += fiveByFiveBlock(block, [&](double chi, double phi) {
+            return 100 * (model.poleDensity(r.h, r.k, r.l, sampleDirection(chi, phi)) * (1 + 0.02 * noise.gaussian()));
+        });
     }
-    return save(directory, "DEMO1.XPa", out.str());
+    return save(directory, "DEMO1.XPa", bytes);
+}
+
+Vec3 sampleDirection(double chi, double phi) {
+    return {std::sin(chi) * std::cos(phi), std::sin(chi) * std::sin(phi), std::cos(chi)};
 }
 
 bool writeOrientations(const TextureModel& model, const std::string& directory) {

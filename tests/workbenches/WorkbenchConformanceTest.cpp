@@ -14,6 +14,7 @@
 #include "acquire_convert_display/drul/ModuleDRUL.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/sube/ModuleSUBE.h"
+#include "acquire_convert_display/tepa/ModuleTEPA.h"
 #include "core/ShellState.h"
 #include "harmonic/biva/ModuleBIVA.h"
 #include "harmonic/fobe/ModuleFOBE.h"
@@ -158,6 +159,9 @@ const WorkbenchRow kWorkbenches[] = {
     {u"VOKE"_s, u"MenuHarmonic"_s, u"MenuHarmonicVOKE"_s, u"VOKE (Inverse pole figures from coeff.)"_s, u"FormVOKE"_s,
      u"VOKE: Calculates Inverse Pole Figures from Coefficients"_s, u"DEMO1.HCa"_s, u"VOKE2.CFG"_s, 64, u"NURI"_s,
      u"FIXD"_s, VOKELoad},
+    {u"TEPA"_s, u"MenuAcquire"_s, u"MenuAcquireTEPA"_s, u"&TEPA (correction of pole figure data)"_s, u"FormTEPA"_s,
+     u"TEPA: Correction on Reflection Pole Figures"_s, u"DEMO3.XPa BACKGD.ZOA DEFOCUS.ZOA"_s, u"TEPA.CFG"_s, 22,
+     u"TEPA2"_s, u"OKAY2"_s, TEPALoad, {.successOutputs = u"TEPA.XPE"_s}},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
