@@ -10,6 +10,7 @@
 #include "acquire_convert_display/bulm/ModuleBULM.h"
 #include "acquire_convert_display/gorm/FormGORM.h"
 #include "acquire_convert_display/kado/ModuleKADO.h"
+#include "acquire_convert_display/muta/ModuleMUTA.h"
 #include "acquire_convert_display/lunt/ModuleLUNT.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/zarn_zorv/ModuleHexGrid.h"
@@ -57,6 +58,7 @@ void registerAllWorkbenches() {
     registerWorkbench("BAFE", BAFELoad);
     registerWorkbench("SUBE", SUBELoad);
     registerWorkbench("DRUL", DRULLoad);
+    registerWorkbench("MUTA", MUTALoad);
 }
 
 }  // namespace quindol

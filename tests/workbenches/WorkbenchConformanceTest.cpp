@@ -8,6 +8,7 @@
 #include "acquire_convert_display/bulm/ModuleBULM.h"
 #include "acquire_convert_display/kado/ModuleKADO.h"
 #include "acquire_convert_display/lunt/ModuleLUNT.h"
+#include "acquire_convert_display/muta/ModuleMUTA.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/zarn_zorv/ModuleHexGrid.h"
 #include "acquire_convert_display/bafe/ModuleBAFE.h"
@@ -147,6 +148,9 @@ const WorkbenchRow kWorkbenches[] = {
     {u"DRUL"_s, u"MenuDisplay"_s, u"MenuDisplayDRUL"_s, u"DR&UL (contour plot of 16 p.f. or ODF)"_s, u"FormDRUL"_s,
      u"DRUL: Color Display of Pole Figures and ODFs"_s, u"DEMO1.XPa"_s, u"DRUL2.CFG"_s, 88, u"DRUL"_s, u"OKAY2"_s, DRULLoad,
      {.closeButton = u"CommandClose"_s, .reportsSuccess = false}},
+    {u"MUTA"_s, u"MenuConvert"_s, u"MenuConvertMUTA"_s, u"M&UTA (convert standard ODF)"_s, u"FormMUTA"_s,
+     u"MUTA: Various Transformations and Output Options for ODF (One step at a time!)"_s, u"DEMO1.YOa"_s,
+     u"MUTA.CFG"_s, 79, u"MUTA2"_s, u"OKAY2"_s, MUTALoad, {.successOutputs = u"MUTA.YSE MUTA.XSE"_s}},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
