@@ -10,6 +10,7 @@
 #include "acquire_convert_display/bulm/ModuleBULM.h"
 #include "acquire_convert_display/gorm/FormGORM.h"
 #include "acquire_convert_display/kado/ModuleKADO.h"
+#include "acquire_convert_display/muta/ModuleMUTA.h"
 #include "acquire_convert_display/lunt/ModuleLUNT.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/zarn_zorv/ModuleHexGrid.h"
@@ -64,6 +65,7 @@ void registerAllWorkbenches() {
     registerWorkbench("NURI", NURILoad);
     registerWorkbench("VOKE", VOKELoad);
     registerWorkbench("TEPA", TEPALoad);
+    registerWorkbench("MUTA", MUTALoad);
 }
 
 }  // namespace quindol

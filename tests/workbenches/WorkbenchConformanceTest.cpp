@@ -8,6 +8,7 @@
 #include "acquire_convert_display/bulm/ModuleBULM.h"
 #include "acquire_convert_display/kado/ModuleKADO.h"
 #include "acquire_convert_display/lunt/ModuleLUNT.h"
+#include "acquire_convert_display/muta/ModuleMUTA.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/zarn_zorv/ModuleHexGrid.h"
 #include "acquire_convert_display/bafe/ModuleBAFE.h"
@@ -162,6 +163,9 @@ const WorkbenchRow kWorkbenches[] = {
     {u"TEPA"_s, u"MenuAcquire"_s, u"MenuAcquireTEPA"_s, u"&TEPA (correction of pole figure data)"_s, u"FormTEPA"_s,
      u"TEPA: Correction on Reflection Pole Figures"_s, u"DEMO3.XPa BACKGD.ZOA DEFOCUS.ZOA"_s, u"TEPA.CFG"_s, 22,
      u"TEPA2"_s, u"OKAY2"_s, TEPALoad, {.successOutputs = u"TEPA.XPE"_s}},
+    {u"MUTA"_s, u"MenuConvert"_s, u"MenuConvertMUTA"_s, u"M&UTA (convert standard ODF)"_s, u"FormMUTA"_s,
+     u"MUTA: Various Transformations and Output Options for ODF (One step at a time!)"_s, u"DEMO1.YOa"_s,
+     u"MUTA.CFG"_s, 79, u"MUTA2"_s, u"OKAY2"_s, MUTALoad, {.successOutputs = u"MUTA.YSE MUTA.XSE"_s}},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;

@@ -13,16 +13,20 @@ namespace quindol::kit {
 
 namespace {
 
+double checkedValue(const Check& check, const DatasetRecord& record) {
+    return check.value ? check.value(record) : recordNumber(record, check.field);
+}
+
 bool fails(const Check& check, const DatasetRecord& record) {
     if (check.fails) return check.fails(record);
-    return !check.allowed.contains(float(recordNumber(record, check.field)));
+    return !check.allowed.contains(float(checkedValue(check, record)));
 }
 
 }  // namespace
 
 QString checkMessage(const Check& check, const DatasetRecord& record) {
     if (!check.message.endsWith(u" = "_s)) return check.message;
-    return check.message + messageNumber(recordNumber(record, check.field));
+    return check.message + messageNumber(checkedValue(check, record));
 }
 
 const Check* firstFailure(const Checks& checks, const DatasetRecord& record) {

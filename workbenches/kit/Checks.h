@@ -29,6 +29,9 @@ struct Check {
     bool resetsPointer = true;   // a ReadCFG warning resets the mouse pointer first
     bool stops = true;           // a ReadCFG warning ends the checking (only the first is shown)
     QString title = {};          // a ReadCFG warning's own box title instead of <CODE>ReadCFG
+    // The value checked and shown when it is not a field of its own (an element of an array):
+    // used instead of `field`.
+    std::function<double(const DatasetRecord&)> value = {};
 };
 using Checks = QList<Check>;
 

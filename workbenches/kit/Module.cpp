@@ -177,6 +177,8 @@ void Module::Run() {
     }
     std::function<void()> afterFiles;
     if (declaration_.quirks.afterFiles) afterFiles = [this] { declaration_.quirks.afterFiles(record_); };
+    std::function<void()> succeeded;
+    if (declaration_.quirks.succeeded) succeeded = [this] { declaration_.quirks.succeeded(record_); };
     workbenchRun(program(), record_,
                  {.save = [this] { Save(); },
                   .writeFiles = declaration_.quirks.runFiles
@@ -184,7 +186,8 @@ void Module::Run() {
                                 : program().configNamesInput ? filesNamingInput(program(), record_, declaration_.configLines)
                                                              : writeFiles,
                   .beforeShell = afterFiles,
-                  .errorBeep = TrapBeep::Yes});
+                  .errorBeep = TrapBeep::Yes,
+                  .succeeded = succeeded});
 }
 
 }  // namespace quindol::kit

@@ -61,6 +61,8 @@ struct Quirks {
     // Once per form, after the kit's wiring: the form's own commands (a dialog it opens).
     std::function<void(Module&, WorkbenchForm&)> wire = {};
     std::function<void(DatasetRecord&)> afterFiles;  // Run: the files written, the program not yet started
+    // Run: the program succeeded and its report was shown; the copies not yet made.
+    std::function<void(DatasetRecord&)> succeeded = {};
 };
 
 struct Declaration {

@@ -147,6 +147,7 @@ QString reportOf(const Program& program, const QString& dataFile, const DatasetR
     message += u'\n';
     for (const ProgramOutput& output : program.outputs) {
         if (record && output.reportedWhen && (*record).*output.reportedWhen != 1) continue;
+        if (output.reportedWhenLeft && !QFileInfo::exists(program.file(output.extension))) continue;
         message += u" - "_s + (output.withBaseName ? base : QString()) + output.description;
         if (output.lineBreak) message += u'\n';
     }
@@ -249,6 +250,7 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
                                                          : u"Calculations were successful!"_s;
         ui().message(procedure, success + u"\n\n"_s + state.OutputMessage + u'\n', MsgIcon::Warning);
     }
+    if (steps.succeeded) steps.succeeded();
     if (const QString error = copyResults(program, record); !error.isEmpty()) {
         if (steps.errorBeep == TrapBeep::Yes) ui().beep();
         reportProcedureError(procedure, error);

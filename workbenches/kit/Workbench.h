@@ -84,6 +84,7 @@ struct ProgramOutput {
     // Copied without looking whether the program left it: a missing file fails the copies.
     bool mustExist = false;
     QString resultFile = {};  // the program's file in WorkDir when it is not <CODE>.<ext> ("ZARN.OUT")
+    bool reportedWhenLeft = false;  // reported only when the program left the file in WorkDir
 };
 
 // The program's listing, reported under its own name at the end of the report
@@ -175,6 +176,7 @@ struct RunSteps {
     std::function<QString()> writeFiles;        // configuration and input files; error text
     std::function<void()> beforeShell = {};     // e.g. FixedStatusFlag for the harmonic programs
     TrapBeep errorBeep = TrapBeep::No;          // beep before the error box of a file or copy failure
+    std::function<void()> succeeded = {};       // the program succeeded, its report shown; before the copies
 };
 void workbenchRun(const Program& program, const DatasetRecord& record, const RunSteps& steps);
 
