@@ -9,6 +9,7 @@
 #include "forms/FieldValue.h"
 #include "forms/KeyFilters.h"
 #include "forms/OptionLists.h"
+#include "kit/EulerSectionLists.h"
 #include "kit/FormParts.h"
 #include "kit/NumberText.h"
 
@@ -28,9 +29,6 @@ using R = DatasetRecord;
 // Whether a run continues from the result of the previous one (line 7 of MUTA.CFG): 0 until the
 // first successful run after the form was opened. The record's section flag holds it.
 constexpr std::int16_t R::* ConvertedFlag = &R::SectionFlag;
-
-// The sample-symmetry list: the code imposed at each position.
-const QList<int> kSampleCodes = {1, 2, 12, 3, 14};
 
 // The rotation boxes and the code each one writes; the later box wins when both are set.
 struct Rotation {
@@ -71,7 +69,7 @@ QComboBox* list(const QWidget& form, const QString& name) { return form.findChil
 // the section type's `type`, and shows them. The sample codes beyond the tables (12, 14) derive
 // nothing: the box says so and the ranges stay as they are.
 void MUTAUpdateSections(const QWidget& form, R& r, int euler, int type) {
-    const int sample = kSampleCodes.value(list(form, u"ComboSample"_s)->currentIndex(), 0);
+    const int sample = kit::sectionSymmetryCodes().value(list(form, u"ComboSample"_s)->currentIndex(), 0);
     r.SectionSampleSymmetry = sample;
     r.EulerConvention = std::int16_t(euler + 1);
     const auto ranges = deriveSectionRanges({euler + 1, type + 1, r.CrystalSymmetry, sample});
@@ -248,7 +246,7 @@ const kit::Declaration kMUTA{
     .helpButtonContext = 79,
     .data = kit::binaryOdf(),
     .frames = {{u"Frame1"_s, u"Impose Sample Symmetry"_s,
-                {{.control = u"ComboSample"_s, .field = &R::SectionSampleSymmetry, .byDefault = 1, .codes = kSampleCodes}}},
+                {{.control = u"ComboSample"_s, .field = &R::SectionSampleSymmetry, .byDefault = 1, .codes = kit::sectionSymmetryCodes()}}},
                {u"Frame5_1"_s, u"Plot Output Specifications (ASCII output)"_s,
                 {{u"ComboEuler"_s, u"Euler Convention"_s, &R::EulerConvention, 2},
                  {u"ComboSectionType"_s, u"Reference Frame"_s, &R::SectionType, 1}}}},
