@@ -19,6 +19,7 @@
 #include "acquire_convert_display/sube/ModuleSUBE.h"
 #include "harmonic/kesa/ModuleKESA.h"
 #include "odf/dosa/ModuleDOSA.h"
+#include "odf/paxe/ModulePAXE.h"
 #include "odf/runi/ModuleRUNI.h"
 #include "process/drav/ModuleDRAV.h"
 #include "process/kupa/ModuleKUPA.h"
@@ -37,6 +38,7 @@ void registerAllWorkbenches() {
     registerWorkbench("ROVA", ROVALoad);
     registerWorkbench("KESA", KESALoad);
     registerWorkbench("RUNI", RUNILoad);
+    registerWorkbench("PAXE", PAXELoad);
     registerWorkbench("DUMK", DUMKLoad);
     registerWorkbench("WEDR", WEDRLoad);
     registerWorkbench("PEDU", PEDULoad);

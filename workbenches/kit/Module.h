@@ -61,6 +61,9 @@ struct Quirks {
     // Once per form, after the kit's wiring: the form's own commands (a dialog it opens).
     std::function<void(Module&, WorkbenchForm&)> wire = {};
     std::function<void(DatasetRecord&)> afterFiles;  // Run: the files written, the program not yet started
+    // A settings file that cannot be read: Default runs before the box that reports it (and
+    // Load's own after it).
+    bool defaultsBeforeReadError = false;
 };
 
 struct Declaration {
