@@ -38,8 +38,8 @@
 // declaration built from a table with a row per member (process/nove_rube/RecalculationTable).
 // The run contract (kit::Program below) covers outputs reported only when a flag is set,
 // copies named after another file of the record, the listing copied into the current
-// directory, configuration and status in the fixed directory, files deleted before the run,
-// runs that report nothing and a Run that starts no program. Workbenches whose sequences
+// directory, configuration and status in the fixed directory, files deleted before the run, runs that
+// report nothing, a Run that starts no program and runs on whichever of several files is in use (PAXE). Workbenches whose sequences
 // differ further (DRAV opens a dialog during Load, QIMB shows its result on the form) call the
 // sequences below with their own procedures and still declare their parameters and checks as
 // tables.
