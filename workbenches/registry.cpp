@@ -22,6 +22,7 @@
 #include "harmonic/kesa/ModuleKESA.h"
 #include "harmonic/nuri_voke/ModuleCoefficientFigures.h"
 #include "odf/dosa/ModuleDOSA.h"
+#include "odf/paxe/ModulePAXE.h"
 #include "odf/runi/ModuleRUNI.h"
 #include "process/drav/ModuleDRAV.h"
 #include "process/kupa/ModuleKUPA.h"
@@ -41,6 +42,7 @@ void registerAllWorkbenches() {
     registerWorkbench("ROVA", ROVALoad);
     registerWorkbench("KESA", KESALoad);
     registerWorkbench("RUNI", RUNILoad);
+    registerWorkbench("PAXE", PAXELoad);
     registerWorkbench("DUMK", DUMKLoad);
     registerWorkbench("WEDR", WEDRLoad);
     registerWorkbench("PEDU", PEDULoad);

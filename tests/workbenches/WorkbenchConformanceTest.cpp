@@ -23,6 +23,7 @@
 #include "harmonic/kesa/ModuleKESA.h"
 #include "harmonic/nuri_voke/ModuleCoefficientFigures.h"
 #include "odf/dosa/ModuleDOSA.h"
+#include "odf/paxe/ModulePAXE.h"
 #include "odf/runi/ModuleRUNI.h"
 #include "process/drav/ModuleDRAV.h"
 #include "process/kupa/ModuleKUPA.h"
@@ -49,6 +50,7 @@ struct RowOptions {
     bool startsProgram = true;     // false: Run prepares the files only (BIVA); no run to report
     bool successNamesFile = true;  // "Calculations on <file> were successful!", else without the file
     bool reportsSuccess = true;    // false: the plot is the result, no box follows a good run
+    bool defaultsBeforeReadError = false;  // an unreadable settings file: the defaults come before its box too
 };
 
 struct WorkbenchRow {
@@ -96,6 +98,9 @@ const WorkbenchRow kWorkbenches[] = {
     {u"RUNI"_s, u"MenuProcess"_s, u"MenuProcessRUNI"_s, u"RUN&I (p.f. from standard Gaussians)"_s, u"FormRUNI"_s,
      u"RUNI: Computes Pole Figures from Individual Orientations"_s, u"DEMO2.CPa"_s, u"RUNI.CFG"_s, 49, u"RUNI2"_s,
      u"OKAY2"_s, RUNILoad},
+    {u"PAXE"_s, u"MenuProcess"_s, u"MenuProcessPAXE"_s, u"PA&XE (ODF from standard Gaussians)"_s, u"FormPAXE"_s,
+     u"PAXE: Computes ODF from Individual Orientations"_s, u"DEMO1.CPa DEMO1.CFa"_s, u"PAXE.CFG"_s, 51, u"PAXE2"_s,
+     u"OKAY2"_s, PAXELoad, {.defaultsBeforeReadError = true}},
     {u"DUMK"_s, u"MenuConvert"_s, u"MenuConvertDUMK"_s, u"DUMK (prepare binary file from STD)"_s, u"FormDUMK"_s,
      u"DUMK: Prepare binary (YOD) file from ASCII Standard file (STD)"_s, u"DEMO1.STa"_s, u"DUMK.CFG"_s, 73,
      u"DUMK2"_s, u"OKAY2"_s, DUMKLoad},
@@ -249,7 +254,8 @@ TEST_P(WorkbenchConformance, UnreadableSettingsFileIsReportedThenTheDefaultsTake
     if (options().keepsNoSettings) return opensAsAlways();
     row().load();
     EXPECT_EQ(shell().ErrorFlag, 0);
-    const QStringList titles = boxTitles();
+    QStringList titles = boxTitles();
+    if (options().defaultsBeforeReadError && !titles.isEmpty()) EXPECT_EQ(titles.takeFirst(), procedure("Default"));
     ASSERT_GE(titles.size(), 2);
     EXPECT_EQ(titles.at(0), procedure("ReadCFG"));
     EXPECT_EQ(titles.at(1), procedure("Default"));

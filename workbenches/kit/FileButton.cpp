@@ -19,12 +19,14 @@ void wireFileButton(WorkbenchForm& form, const FileButton& parts, std::function<
     auto* box = form.control<QLineEdit>(parts.box);
     if (!push || !box) return;
     QObject::connect(push, &QPushButton::clicked, &form, [box, parts, chosen = std::move(chosen)] {
+        const QString former = box->text();
         if (parts.chooser == Chooser::New)
             MiscNewFile(parts.typeWord, parts.pattern, box);
         else
             MiscChangeFile(parts.typeWord, parts.pattern, box);
         if (shell().ErrorFlag != 0) return;
         if (chosen) chosen(box->text());
+        if (parts.keepPathOnFailure && shell().ErrorFlag != 0) box->setText(former);
     });
 }
 

@@ -22,6 +22,7 @@ struct FileButton {
     QString typeWord;  // "ZO?"
     QString pattern;   // "*.zo?"
     Chooser chooser = Chooser::Existing;
+    bool keepPathOnFailure = false;  // a file `chosen` fails to read leaves the former path shown
 };
 void wireFileButton(WorkbenchForm& form, const FileButton& parts, std::function<void(const QString& path)> chosen);
 

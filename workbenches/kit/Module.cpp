@@ -97,7 +97,9 @@ void Module::Load() {
 }
 
 void Module::ReadCFG() {
-    if (!workbenchReadCFG(program(), [this](ConfigLines& cfg) { describeCfg(cfg); })) return;
+    std::function<void()> beforeReport;
+    if (declaration_.quirks.defaultsBeforeReadError) beforeReport = [this] { Default(); };
+    if (!workbenchReadCFG(program(), [this](ConfigLines& cfg) { describeCfg(cfg); }, beforeReport)) return;
     if (declaration_.quirks.readCFG) return declaration_.quirks.readCFG(record_);
     if (declaration_.data.rereadByReadCFG && declaration_.data.reader) {
         declaration_.data.reader(record_);  // a failure sets ErrorFlag; the caller defaults

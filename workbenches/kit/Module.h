@@ -63,6 +63,9 @@ struct Quirks {
     std::function<void(DatasetRecord&)> afterFiles;  // Run: the files written, the program not yet started
     // Run: the program succeeded and its report was shown; the copies not yet made.
     std::function<void(DatasetRecord&)> succeeded = {};
+    // A settings file that cannot be read: Default runs before the box that reports it (and
+    // Load's own after it).
+    bool defaultsBeforeReadError = false;
 };
 
 struct Declaration {

@@ -74,10 +74,12 @@ void workbenchLoad(const LoadSteps& steps) {
     if (steps.show) steps.show();
 }
 
-bool workbenchReadCFG(const Program& program, const ConfigDescription& describe) {
+bool workbenchReadCFG(const Program& program, const ConfigDescription& describe,
+                      const std::function<void()>& beforeReport) {
     shell().ErrorFlag = 0;
     const QString error = readConfigFile(program.settingsPath(), describe);
     if (error.isEmpty()) return true;
+    if (beforeReport) beforeReport();
     ui().beep();
     reportProcedureError(program.procedure(u"ReadCFG"_s), error);
     return false;
@@ -210,6 +212,33 @@ QString copyResults(const Program& program, const DatasetRecord& record) {
     return copyToCurrentDirectory(program);
 }
 
+namespace {
+
+// The box of a successful run on `dataFile`, with its report, which becomes OutputMessage.
+void showSuccess(const Program& program, const QString& procedure, const QString& dataFile, const QString& report) {
+    shell().OutputMessage = report;
+    const QString success = program.successNamesFile ? u"Calculations on "_s + dataFile + u" were successful!"_s
+                                                     : u"Calculations were successful!"_s;
+    ui().message(procedure, success + u"\n\n"_s + report + u'\n', MsgIcon::Warning);
+}
+
+// After a successful run on whichever of the record's files are in use: a report on each, then
+// the copies named after each, then the files for the current directory. Error text or empty.
+QString reportAndCopyEachFile(const Program& program, const DatasetRecord& record, const QString& procedure) {
+    QList<Program::ReportedFile> inUse;
+    for (const Program::ReportedFile& reported : program.reportedFiles)
+        if (record.*reported.count > 0) inUse << reported;
+    for (const Program::ReportedFile& reported : inUse) {
+        const QString& file = record.*reported.file;
+        showSuccess(program, procedure, file.trimmed(), reportOf(program, file, reported.everyOutput ? nullptr : &record));
+    }
+    for (const Program::ReportedFile& reported : inUse)
+        if (QString error = copyOutputs(program, record.*reported.file); !error.isEmpty()) return error;
+    return copyToCurrentDirectory(program);
+}
+
+}  // namespace
+
 void workbenchRun(const Program& program, const DatasetRecord& record, const RunSteps& steps) {
     ShellState& state = shell();
     state.ErrorFlag = 0;
@@ -242,16 +271,18 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
         return;
     }
 
-    if (!program.reportsResults && !program.copiesUnreported) return;
-    if (program.reportsResultsWhen && record.*program.reportsResultsWhen != 1) return;
-    if (program.reportsResults) {
-        state.OutputMessage = outputMessage(program, record);
-        const QString success = program.successNamesFile ? u"Calculations on "_s + dataFile + u" were successful!"_s
-                                                         : u"Calculations were successful!"_s;
-        ui().message(procedure, success + u"\n\n"_s + state.OutputMessage + u'\n', MsgIcon::Warning);
+    QString error;
+    if (!program.reportedFiles.isEmpty()) {
+        if (steps.succeeded) steps.succeeded();
+        error = reportAndCopyEachFile(program, record, procedure);
+    } else {
+        if (!program.reportsResults && !program.copiesUnreported) return;
+        if (program.reportsResultsWhen && record.*program.reportsResultsWhen != 1) return;
+        if (program.reportsResults) showSuccess(program, procedure, dataFile, outputMessage(program, record));
+        if (steps.succeeded) steps.succeeded();
+        error = copyResults(program, record);
     }
-    if (steps.succeeded) steps.succeeded();
-    if (const QString error = copyResults(program, record); !error.isEmpty()) {
+    if (!error.isEmpty()) {
         if (steps.errorBeep == TrapBeep::Yes) ui().beep();
         reportProcedureError(procedure, error);
     }

@@ -38,8 +38,8 @@
 // declaration built from a table with a row per member (process/nove_rube/RecalculationTable).
 // The run contract (kit::Program below) covers outputs reported only when a flag is set,
 // copies named after another file of the record, the listing copied into the current
-// directory, configuration and status in the fixed directory, files deleted before the run,
-// runs that report nothing and a Run that starts no program. Workbenches whose sequences
+// directory, configuration and status in the fixed directory, files deleted before the run, runs that
+// report nothing, a Run that starts no program and runs on whichever of several files is in use (PAXE). Workbenches whose sequences
 // differ further (DRAV opens a dialog during Load, QIMB shows its result on the form) call the
 // sequences below with their own procedures and still declare their parameters and checks as
 // tables.
@@ -129,6 +129,16 @@ struct Program {
     // <CODE>.CFG names the input copy <CODE>.INP as its data file; the settings file (another
     // name) is written as well, naming the data file itself.
     bool configNamesInput = false;
+    // A run on whichever of several files of the record is in use (PAXE: a component file or a
+    // fibre file): after success one report per file whose count is positive, named after that
+    // file, then the copies named after each such file and the files for the current directory.
+    // With no such file there is no report and no copy but those. Empty: the one report above.
+    struct ReportedFile {
+        QString DatasetRecord::* file;
+        std::int32_t DatasetRecord::* count;
+        bool everyOutput = false;  // lists every output, whatever its reportedWhen flag
+    };
+    QList<ReportedFile> reportedFiles = {};
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
     QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext> (or the file stem's)
@@ -153,8 +163,10 @@ void workbenchLoad(const LoadSteps& steps);
 
 // <CODE>ReadCFG's common part: reads the settings file (<CODE>.CFG) from its description. A
 // failure closes the file, beeps, shows its description in an error box titled <CODE>ReadCFG
-// and sets ErrorFlag -1. Returns true when the whole file was read.
-bool workbenchReadCFG(const Program& program, const ConfigDescription& describe);
+// and sets ErrorFlag -1. Returns true when the whole file was read. `beforeReport`, when
+// given, runs after the failure and before its box (a workbench that takes its defaults there).
+bool workbenchReadCFG(const Program& program, const ConfigDescription& describe,
+                      const std::function<void()>& beforeReport = {});
 
 // <CODE>Default's common part: the warning box titled <CODE>Default ("WARNING!" / "No CFG file
 // or error. Updating with default."); DataFile becomes the demonstration file in WorkDir, read

@@ -5,6 +5,7 @@
 #include "forms/GridCells.h"
 #include "odf/component_files/ModuleComponentEditor.h"
 #include "odf/runi/ModuleRUNI.h"
+#include "workbenches/odf/ComponentEditorScript.h"
 #include "workbenches/kit/DeclaredWorkbenchFixture.h"
 #include "workbenches/kit/ScriptedModalDisplay.h"
 
@@ -31,16 +32,8 @@ protected:
         for (int col = 1; col <= cells.size(); ++col) setGridText(grid, row, col, cells.at(col - 1));
     }
 
-    // The editor as a user fills it: title, a new file, a cubic lattice, then the table rows.
     static void fillEditor(QDialog& editor, FakeUi& fake, const QString& file, const QList<QStringList>& rows) {
-        editor.findChild<QLineEdit*>(u"TextTitle"_s)->setText(u"Two Gaussians"_s);
-        fake.chooseFile(file);
-        editor.findChild<QPushButton*>(u"CommandChangeFile"_s)->click();
-        const QStringList lattice = {u"1"_s, u"1"_s, u"1"_s, u"90"_s, u"90"_s, u"90"_s};
-        const QStringList boxes = {u"TextA"_s, u"TextB"_s, u"TextC"_s, u"TextAlpha"_s, u"TextBeta"_s, u"TextGamma"_s};
-        for (int n = 0; n < 6; ++n) editor.findChild<QLineEdit*>(boxes[n])->setText(lattice[n]);
-        int row = 1;
-        for (const QStringList& cells : rows) fill(gridOf(editor, u"GridComponent"_s), row++, cells);
+        fillComponentEditor(editor, fake, u"Two Gaussians"_s, file, rows);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "kit/FormBoxes.h"
 #include "kit/FormParts.h"
 #include "kit/ModalDisplay.h"
+#include "kit/StrictNumber.h"
 #include "kit/Workbench.h"
 
 #include <QComboBox>
@@ -44,10 +45,9 @@ const QStringList kRequiredBoxes = {u"TextTitle"_s, u"TextDataFile"_s, u"TextA"_
 
 // A numeric box read strictly: all of its text must be a number ("-" alone is not).
 float strictNumber(const QWidget& form, const QString& name) {
-    bool ok = false;
-    const double value = parseDecimal(kit::boxTextOf(form, name).trimmed().toLatin1(), &ok);
-    if (!ok) throw std::runtime_error("Type mismatch");
-    return static_cast<float>(value);
+    const std::optional<double> value = kit::strictNumber(kit::boxTextOf(form, name));
+    if (!value) throw std::runtime_error("Type mismatch");
+    return static_cast<float>(*value);
 }
 
 std::int16_t cellInteger(const QTableWidget* grid, int row, int col) {

@@ -11,6 +11,7 @@
 #include "kit/FormBoxes.h"
 #include "kit/ModalDisplay.h"
 #include "kit/NumberText.h"
+#include "kit/StrictNumber.h"
 #include "kit/TensorGrid.h"
 #include "process/kupa/FormKUPA.h"
 
@@ -26,13 +27,11 @@ namespace quindol {
 
 namespace {
 
-// A box's whole text as a number, as the conversion of a text to a number takes it: blanks
-// around it allowed, anything else a "Type mismatch".
+// A box's whole text as a number; anything else stops Save with "Type mismatch".
 double convertedNumber(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok) throw std::runtime_error("Type mismatch");
-    return value;
+    const std::optional<double> value = kit::strictNumber(text);
+    if (!value) throw std::runtime_error("Type mismatch");
+    return *value;
 }
 
 void onClick(FormKUPA& f, const QString& name, const std::function<void()>& action) {

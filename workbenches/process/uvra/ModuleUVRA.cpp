@@ -1,8 +1,8 @@
 #include "process/uvra/ModuleUVRA.h"
 
 #include "core/ShellState.h"
-#include "kit/ConvertedNumbers.h"
 #include "kit/EulerSectionLists.h"
+#include "kit/StrictNumber.h"
 #include "process/uvra/FormUVRA.h"
 
 using namespace Qt::StringLiterals;
