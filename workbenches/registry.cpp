@@ -15,6 +15,7 @@
 #include "acquire_convert_display/zarn_zorv/ModuleHexGrid.h"
 #include "acquire_convert_display/bafe/ModuleBAFE.h"
 #include "acquire_convert_display/drul/ModuleDRUL.h"
+#include "acquire_convert_display/gamo/ModuleGAMO.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/sube/ModuleSUBE.h"
 #include "harmonic/kesa/ModuleKESA.h"
@@ -57,6 +58,7 @@ void registerAllWorkbenches() {
     registerWorkbench("BAFE", BAFELoad);
     registerWorkbench("SUBE", SUBELoad);
     registerWorkbench("DRUL", DRULLoad);
+    registerWorkbench("GAMO", GAMOLoad);
 }
 
 }  // namespace quindol

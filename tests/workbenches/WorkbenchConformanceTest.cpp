@@ -12,6 +12,7 @@
 #include "acquire_convert_display/zarn_zorv/ModuleHexGrid.h"
 #include "acquire_convert_display/bafe/ModuleBAFE.h"
 #include "acquire_convert_display/drul/ModuleDRUL.h"
+#include "acquire_convert_display/gamo/ModuleGAMO.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/sube/ModuleSUBE.h"
 #include "core/ShellState.h"
@@ -147,6 +148,9 @@ const WorkbenchRow kWorkbenches[] = {
     {u"DRUL"_s, u"MenuDisplay"_s, u"MenuDisplayDRUL"_s, u"DR&UL (contour plot of 16 p.f. or ODF)"_s, u"FormDRUL"_s,
      u"DRUL: Color Display of Pole Figures and ODFs"_s, u"DEMO1.XPa"_s, u"DRUL2.CFG"_s, 88, u"DRUL"_s, u"OKAY2"_s, DRULLoad,
      {.closeButton = u"CommandClose"_s, .reportsSuccess = false}},
+    {u"GAMO"_s, u"MenuDisplay"_s, u"MenuDisplayGAMO"_s, u"&GAMO (single orientation plot)"_s, u"FormGAMO"_s,
+     u"GAMO: Plot of Pole Figures with Individual Orientations"_s, u"DEMO1.CPa cub100.hkl"_s, u"GAMO.CFG"_s, 90,
+     u"GAMO2"_s, u"OKAY2"_s, GAMOLoad, {.reportsSuccess = false}},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;

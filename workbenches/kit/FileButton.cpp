@@ -21,6 +21,8 @@ void wireFileButton(WorkbenchForm& form, const FileButton& parts, std::function<
     QObject::connect(push, &QPushButton::clicked, &form, [box, parts, chosen = std::move(chosen)] {
         if (parts.chooser == Chooser::New)
             MiscNewFile(parts.typeWord, parts.pattern, box);
+        else if (parts.chooser == Chooser::ExistingHere)
+            MiscChangeFile2(parts.typeWord, parts.pattern, box);
         else
             MiscChangeFile(parts.typeWord, parts.pattern, box);
         if (shell().ErrorFlag != 0) return;
