@@ -16,6 +16,7 @@
 #include "acquire_convert_display/zarn_zorv/ModuleHexGrid.h"
 #include "acquire_convert_display/bafe/ModuleBAFE.h"
 #include "acquire_convert_display/drul/ModuleDRUL.h"
+#include "acquire_convert_display/gamo/ModuleGAMO.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/sube/ModuleSUBE.h"
 #include "acquire_convert_display/tepa/ModuleTEPA.h"
@@ -68,6 +69,7 @@ void registerAllWorkbenches() {
     registerWorkbench("VOKE", VOKELoad);
     registerWorkbench("TEPA", TEPALoad);
     registerWorkbench("MUTA", MUTALoad);
+    registerWorkbench("GAMO", GAMOLoad);
 }
 
 }  // namespace quindol

@@ -13,6 +13,7 @@
 #include "acquire_convert_display/zarn_zorv/ModuleHexGrid.h"
 #include "acquire_convert_display/bafe/ModuleBAFE.h"
 #include "acquire_convert_display/drul/ModuleDRUL.h"
+#include "acquire_convert_display/gamo/ModuleGAMO.h"
 #include "acquire_convert_display/rova/ModuleROVA.h"
 #include "acquire_convert_display/sube/ModuleSUBE.h"
 #include "acquire_convert_display/tepa/ModuleTEPA.h"
@@ -171,6 +172,9 @@ const WorkbenchRow kWorkbenches[] = {
     {u"MUTA"_s, u"MenuConvert"_s, u"MenuConvertMUTA"_s, u"M&UTA (convert standard ODF)"_s, u"FormMUTA"_s,
      u"MUTA: Various Transformations and Output Options for ODF (One step at a time!)"_s, u"DEMO1.YOa"_s,
      u"MUTA.CFG"_s, 79, u"MUTA2"_s, u"OKAY2"_s, MUTALoad, {.successOutputs = u"MUTA.YSE MUTA.XSE"_s}},
+    {u"GAMO"_s, u"MenuDisplay"_s, u"MenuDisplayGAMO"_s, u"&GAMO (single orientation plot)"_s, u"FormGAMO"_s,
+     u"GAMO: Plot of Pole Figures with Individual Orientations"_s, u"DEMO1.CPa cub100.hkl"_s, u"GAMO.CFG"_s, 90,
+     u"GAMO2"_s, u"OKAY2"_s, GAMOLoad, {.reportsSuccess = false}},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;

@@ -22,6 +22,8 @@ void wireFileButton(WorkbenchForm& form, const FileButton& parts, std::function<
         const QString former = box->text();
         if (parts.chooser == Chooser::New)
             MiscNewFile(parts.typeWord, parts.pattern, box);
+        else if (parts.chooser == Chooser::ExistingHere)
+            MiscChangeFile2(parts.typeWord, parts.pattern, box);
         else
             MiscChangeFile(parts.typeWord, parts.pattern, box);
         if (shell().ErrorFlag != 0) return;

@@ -15,7 +15,9 @@ class Module;
 // input (a defocusing curve) or an output to create. The chooser puts the path into `box`
 // (an empty text when a new file's chooser is cancelled); `chosen` then takes it, as the
 // workbench's refresh for that file does.
-enum class Chooser { Existing, New };
+// Existing starts in DataDir and moves it to the chosen file's directory; ExistingHere starts in
+// the current directory and leaves DataDir alone.
+enum class Chooser { Existing, New, ExistingHere };
 struct FileButton {
     QString button;    // "Command1"
     QString box;       // "TextDefocusFile"

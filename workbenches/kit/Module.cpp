@@ -91,7 +91,10 @@ void Module::Load() {
             [this] {
                 if (declaration_.data.readOnLoad) refresh(record_.DataFile);
             },
-        .update = [this] { Update(); },
+        .update =
+            [this] {
+                if (!declaration_.data.readOnLoad || declaration_.data.updateAfterRefresh) Update();
+            },
         .show = [this] { showModal(form()); },
     });
 }

@@ -39,6 +39,7 @@ struct DataFileKind {
     bool defaultWhenUnreadable = false;
     TrapBeep refreshBeep = TrapBeep::Yes;  // before the box of an unexpected error in refresh
     bool readOnLoad = true;       // Load refreshes from the file; false: Load only shows the record
+    bool updateAfterRefresh = true;  // Load's Update after its refresh; false: the refresh's own is the one
 };
 DataFileKind binaryOdf(const QString& demoFile = QStringLiteral("DEMO1.YOa"));
 

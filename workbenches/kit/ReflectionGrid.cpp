@@ -41,7 +41,7 @@ QTableWidget* reflectionGrid(QWidget* parent, const ReflectionGrid& shape) {
     auto* grid = new QTableWidget(parent);
     grid->setObjectName(shape.gridName);
     const int cols = int(shape.headers.size()) + 1;
-    setGridSize(grid, MaxPoleFigures + 1, cols);
+    setGridSize(grid, shape.rows + 1, cols);
     GridEditor::attach(grid, textBox(parent, shape.editorName), KeyFilter::Integer, shape.checks);
 
     // Columns wide enough for the widest header; EditGridSetup shares the width out equally and

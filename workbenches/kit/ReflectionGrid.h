@@ -36,9 +36,10 @@ struct ReflectionGrid {
                            QStringLiteral("Red."), QStringLiteral("Ovlp."), QStringLiteral("Wgt%")};
     QList<CellCheck> checks = reflectionCellChecks();
     int visibleRows = 12;  // the grid scrolls through the others
+    int rows = MaxPoleFigures;  // data rows (the header row comes on top)
 };
 
-// The grid (43 rows, the headers' columns + 1) with its editor attached, sized to show
+// The grid (`rows` + 1 rows, the headers' columns + 1) with its editor attached, sized to show
 // `visibleRows` rows.
 QTableWidget* reflectionGrid(QWidget* parent, const ReflectionGrid& shape = {});
 
