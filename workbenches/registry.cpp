@@ -23,6 +23,7 @@
 #include "process/drav/ModuleDRAV.h"
 #include "process/kupa/ModuleKUPA.h"
 #include "process/nove_rube/ModuleRecalculation.h"
+#include "process/orientations/ModuleOrientation.h"
 #include "process/pelk/ModulePELK.h"
 #include "process/vati/ModuleVATI.h"
 
@@ -57,6 +58,7 @@ void registerAllWorkbenches() {
     registerWorkbench("BAFE", BAFELoad);
     registerWorkbench("SUBE", SUBELoad);
     registerWorkbench("DRUL", DRULLoad);
+    registerWorkbench("ZUDE", ZUDELoad);
 }
 
 }  // namespace quindol

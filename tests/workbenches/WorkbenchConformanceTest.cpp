@@ -25,6 +25,7 @@
 #include "process/kupa/ModuleKUPA.h"
 #include "process/pelk/ModulePELK.h"
 #include "process/nove_rube/ModuleRecalculation.h"
+#include "process/orientations/ModuleOrientation.h"
 #include "process/vati/ModuleVATI.h"
 #include "workbenches/kit/WorkbenchFixture.h"
 
@@ -147,6 +148,9 @@ const WorkbenchRow kWorkbenches[] = {
     {u"DRUL"_s, u"MenuDisplay"_s, u"MenuDisplayDRUL"_s, u"DR&UL (contour plot of 16 p.f. or ODF)"_s, u"FormDRUL"_s,
      u"DRUL: Color Display of Pole Figures and ODFs"_s, u"DEMO1.XPa"_s, u"DRUL2.CFG"_s, 88, u"DRUL"_s, u"OKAY2"_s, DRULLoad,
      {.closeButton = u"CommandClose"_s, .reportsSuccess = false}},
+    {u"ZUDE"_s, u"MenuProcess"_s, u"MenuProcessZUDE"_s, u"ZUD&E (ODF from single orientations)"_s, u"FormZUDE"_s,
+     u"ZUDE: Fast ODF or MDF Computation from Individual Orientations"_s, u"DEMO2.CPa"_s, u"ZUDE.CFG"_s, 53,
+     u"ZUDE2"_s, u"OKAY2"_s, ZUDELoad},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;

@@ -63,7 +63,7 @@ QString Program::configPath() const {
 void workbenchLoad(const LoadSteps& steps) {
     shell().ErrorFlag = 0;
     if (!step(steps.prepareForm)) return;
-    MiscInitODFdata(*steps.record);
+    if (steps.initialisesRecord) MiscInitODFdata(*steps.record);
     if (failed()) return;
     if (QFileInfo::exists(steps.program.settingsPath())) {
         if (!step(steps.readCFG) && !step(steps.setDefaults)) return;
@@ -116,7 +116,9 @@ std::function<QString()> standardFiles(const Program& program, const DatasetReco
             if (QString error = copyOverwriting(record.DataFile.trimmed(), program.file(u"INP"_s)); !error.isEmpty())
                 return error;
         for (const Program::Input& input : program.moreInputs)
-            if (QString error = copyOverwriting((record.*input.file).trimmed(), program.file(input.extension));
+            if (QString error = copyOverwriting((record.*input.file).trimmed(),
+                                                input.fileName.isEmpty() ? program.file(input.extension)
+                                                                         : workPath(input.fileName));
                 !error.isEmpty())
                 return error;
         return QString();
@@ -236,7 +238,9 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
     if (program.statusPlace == Place::Fixed) state.FixedStatusFlag = 0;
     if (failed()) {
         ui().beep();
-        ui().message(procedure, procedure + u" Calculations on "_s + dataFile + u" failed!"_s,
+        ui().message(procedure,
+                     program.failureMessage ? program.failureMessage(dataFile)
+                                            : procedure + u" Calculations on "_s + dataFile + u" failed!"_s,
                      MsgIcon::Warning);
         state.ErrorFlag = -1;
         return;
@@ -245,8 +249,9 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
     if (!program.reportsResults && !program.copiesUnreported) return;
     if (program.reportsResultsWhen && record.*program.reportsResultsWhen != 1) return;
     if (program.reportsResults) {
-        state.OutputMessage = outputMessage(program, record);
-        const QString success = program.successNamesFile ? u"Calculations on "_s + dataFile + u" were successful!"_s
+        state.OutputMessage = program.ownReport ? program.ownReport(record) : outputMessage(program, record);
+        const QString named = program.successNames ? (record.*program.successNames).trimmed() : dataFile;
+        const QString success = program.successNamesFile ? u"Calculations on "_s + named + u" were successful!"_s
                                                          : u"Calculations were successful!"_s;
         ui().message(procedure, success + u"\n\n"_s + state.OutputMessage + u'\n', MsgIcon::Warning);
     }
