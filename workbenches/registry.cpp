@@ -59,6 +59,7 @@ void registerAllWorkbenches() {
     registerWorkbench("SUBE", SUBELoad);
     registerWorkbench("DRUL", DRULLoad);
     registerWorkbench("ZUDE", ZUDELoad);
+    registerWorkbench("SAVU", SAVULoad);
 }
 
 }  // namespace quindol

@@ -2,6 +2,7 @@
 // texture: make_demo <directory>. The committed files in data/workdir were made with it.
 #include "ConverterDemoFiles.h"
 #include "DemoFiles.h"
+#include "MisorientationDemo.h"
 #include "TensorDemo.h"
 
 #include <cstdio>
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     const demo::TextureModel model;
     const bool ok = demo::writePoleFigures(model, argv[1]) && demo::writeOrientations(model, argv[1]) &&
                     demo::writeBinaryOdf(model, argv[1]) && demo::writeConverterInputs(argv[1]) &&
-                    demo::writeAcquireFiles(argv[1]) && demo::writeStiffnessTensors(argv[1]);
+                    demo::writeAcquireFiles(argv[1]) && demo::writeStiffnessTensors(argv[1]) &&
+                    demo::writeOrientationPairs(model, argv[1]);
     if (!ok) std::fprintf(stderr, "make_demo: cannot write into %s\n", argv[1]);
     return ok ? 0 : 1;
 }
