@@ -24,6 +24,7 @@
 #include "process/kupa/ModuleKUPA.h"
 #include "process/nove_rube/ModuleRecalculation.h"
 #include "process/orientations/ModuleOrientation.h"
+#include "process/orientations/ModuleTIRK.h"
 #include "process/pelk/ModulePELK.h"
 #include "process/vati/ModuleVATI.h"
 
@@ -60,6 +61,7 @@ void registerAllWorkbenches() {
     registerWorkbench("DRUL", DRULLoad);
     registerWorkbench("ZUDE", ZUDELoad);
     registerWorkbench("SAVU", SAVULoad);
+    registerWorkbench("TIRK", TIRKLoad);
 }
 
 }  // namespace quindol

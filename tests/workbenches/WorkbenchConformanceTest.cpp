@@ -26,6 +26,7 @@
 #include "process/pelk/ModulePELK.h"
 #include "process/nove_rube/ModuleRecalculation.h"
 #include "process/orientations/ModuleOrientation.h"
+#include "process/orientations/ModuleTIRK.h"
 #include "process/vati/ModuleVATI.h"
 #include "workbenches/kit/WorkbenchFixture.h"
 
@@ -157,6 +158,9 @@ const WorkbenchRow kWorkbenches[] = {
      u"SAVU: Misorientation between two orientations (al,be,ga; om,th,fi)"_s, u"DEMO8.CMa"_s, u"SAVU.CFG"_s, 98,
      u"SAVU2"_s, u"OKAY2"_s, SAVULoad,
      {.reportStart = u" - Output file "_s, .failureEnding = u" were not successful!"_s}},
+    {u"TIRK"_s, u"MenuProcess"_s, u"MenuProcessTIRK"_s, u"&TIRK (ODF weighted single orientations)"_s, u"FormTIRK"_s,
+     u"TIRK: Prepares Texture Weighted Individual Orientations"_s, u"DEMO1.YOa DEMO2.CPa"_s, u"TIRK.CFG"_s, 55,
+     u"TIRK2"_s, u"OKAY2"_s, TIRKLoad},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
