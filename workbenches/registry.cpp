@@ -28,6 +28,8 @@
 #include "process/drav/ModuleDRAV.h"
 #include "process/kupa/ModuleKUPA.h"
 #include "process/nove_rube/ModuleRecalculation.h"
+#include "process/orientations/ModuleOrientation.h"
+#include "process/orientations/ModuleTIRK.h"
 #include "process/pelk/ModulePELK.h"
 #include "process/uvra/ModuleUVRA.h"
 #include "process/vati/ModuleVATI.h"
@@ -70,6 +72,9 @@ void registerAllWorkbenches() {
     registerWorkbench("TEPA", TEPALoad);
     registerWorkbench("MUTA", MUTALoad);
     registerWorkbench("GAMO", GAMOLoad);
+    registerWorkbench("ZUDE", ZUDELoad);
+    registerWorkbench("SAVU", SAVULoad);
+    registerWorkbench("TIRK", TIRKLoad);
 }
 
 }  // namespace quindol

@@ -3,6 +3,7 @@
 #include "ConverterDemoFiles.h"
 #include "DemoFiles.h"
 #include "HklDemo.h"
+#include "MisorientationDemo.h"
 #include "StandardComponentDemo.h"
 #include "TensorDemo.h"
 
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
                     demo::writeBinaryOdf(model, argv[1]) && demo::writeConverterInputs(argv[1]) &&
                     demo::writeAcquireFiles(argv[1]) && demo::writeCorrectionFiles(model, argv[1]) &&
                     demo::writeStiffnessTensors(argv[1]) && demo::writeStandardComponents(argv[1]) &&
-                    demo::writeHklFiles(argv[1]);
+                    demo::writeHklFiles(argv[1]) &&
+                    demo::writeOrientationPairs(model, argv[1]);
     if (!ok) std::fprintf(stderr, "make_demo: cannot write into %s\n", argv[1]);
     return ok ? 0 : 1;
 }

@@ -31,6 +31,8 @@
 #include "process/pelk/ModulePELK.h"
 #include "process/nove_rube/ModuleRecalculation.h"
 #include "process/uvra/ModuleUVRA.h"
+#include "process/orientations/ModuleOrientation.h"
+#include "process/orientations/ModuleTIRK.h"
 #include "process/vati/ModuleVATI.h"
 #include "workbenches/kit/WorkbenchFixture.h"
 
@@ -52,6 +54,8 @@ struct RowOptions {
     bool successNamesFile = true;  // "Calculations on <file> were successful!", else without the file
     bool reportsSuccess = true;    // false: the plot is the result, no box follows a good run
     bool defaultsBeforeReadError = false;  // an unreadable settings file: the defaults come before its box too
+    QString reportStart = u"Output files: \n"_s;  // what follows " were successful!\n\n"
+    QString failureEnding = u" failed!"_s;          // the end of a failed run's box
 };
 
 struct WorkbenchRow {
@@ -175,6 +179,16 @@ const WorkbenchRow kWorkbenches[] = {
     {u"GAMO"_s, u"MenuDisplay"_s, u"MenuDisplayGAMO"_s, u"&GAMO (single orientation plot)"_s, u"FormGAMO"_s,
      u"GAMO: Plot of Pole Figures with Individual Orientations"_s, u"DEMO1.CPa cub100.hkl"_s, u"GAMO.CFG"_s, 90,
      u"GAMO2"_s, u"OKAY2"_s, GAMOLoad, {.reportsSuccess = false}},
+    {u"ZUDE"_s, u"MenuProcess"_s, u"MenuProcessZUDE"_s, u"ZUD&E (ODF from single orientations)"_s, u"FormZUDE"_s,
+     u"ZUDE: Fast ODF or MDF Computation from Individual Orientations"_s, u"DEMO2.CPa"_s, u"ZUDE.CFG"_s, 53,
+     u"ZUDE2"_s, u"OKAY2"_s, ZUDELoad},
+    {u"SAVU"_s, u"MenuProcess"_s, u"MenuProcessSAVU"_s, u"&SAVU (misorientations)"_s, u"FormSAVU"_s,
+     u"SAVU: Misorientation between two orientations (al,be,ga; om,th,fi)"_s, u"DEMO8.CMa"_s, u"SAVU.CFG"_s, 98,
+     u"SAVU2"_s, u"OKAY2"_s, SAVULoad,
+     {.reportStart = u" - Output file "_s, .failureEnding = u" were not successful!"_s}},
+    {u"TIRK"_s, u"MenuProcess"_s, u"MenuProcessTIRK"_s, u"&TIRK (ODF weighted single orientations)"_s, u"FormTIRK"_s,
+     u"TIRK: Prepares Texture Weighted Individual Orientations"_s, u"DEMO1.YOa DEMO2.CPa"_s, u"TIRK.CFG"_s, 55,
+     u"TIRK2"_s, u"OKAY2"_s, TIRKLoad},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
@@ -289,9 +303,9 @@ TEST_P(WorkbenchConformance, SuccessfulRunIsReported) {
     const QString& text = fake.boxes.last().text;
     if (options().successNamesFile) {
         EXPECT_TRUE(text.startsWith(u"Calculations on "_s)) << text.toStdString();
-        EXPECT_TRUE(text.contains(u" were successful!\n\nOutput files: \n"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u" were successful!\n\n"_s + options().reportStart)) << text.toStdString();
     } else {
-        EXPECT_TRUE(text.startsWith(u"Calculations were successful!\n\nOutput files: \n"_s)) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(u"Calculations were successful!\n\n"_s + options().reportStart)) << text.toStdString();
     }
 }
 
@@ -305,7 +319,7 @@ TEST_P(WorkbenchConformance, AbortedAndFailedRunsAreReportedAsFailed) {
         EXPECT_TRUE(titles.contains(u"MiscShell"_s));
         ASSERT_FALSE(titles.isEmpty());
         EXPECT_EQ(titles.last(), procedure("Run"));
-        EXPECT_TRUE(fake.boxes.last().text.endsWith(u" failed!"_s)) << fake.boxes.last().text.toStdString();
+        EXPECT_TRUE(fake.boxes.last().text.endsWith(options().failureEnding)) << fake.boxes.last().text.toStdString();
         if (kit::WorkbenchForm* form = shownForm()) form->unload();
     }
 }

@@ -33,10 +33,13 @@ void wireCommands(WorkbenchForm& form, const Commands& commands) {
     onClick(form, u"CommandCancel"_s, [&form] { form.unload(); });
 
     auto* file = form.control<QLineEdit>(u"TextDataFile"_s);
-    if (commands.typeWord.isEmpty() || !file) return;
+    if ((commands.typeWord.isEmpty() && !commands.chooser) || !file) return;
     onClick(form, u"CommandChangeFile"_s, [file, commands] {
         const QString former = file->text();
-        MiscChangeFile(commands.typeWord, commands.pattern, file);
+        if (commands.chooser)
+            commands.chooser(file);
+        else
+            MiscChangeFile(commands.typeWord, commands.pattern, file);
         if (shell().ErrorFlag != 0) return;
         if (commands.changeFile) commands.changeFile(file->text());
         // A file that cannot be read changes nothing on the form; the path the chooser put

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QLineEdit;
+
 namespace quindol::kit {
 
 class WorkbenchForm;
@@ -20,6 +22,8 @@ struct Commands {
     std::function<void(const QString& path)> changeFile = {};
     bool keepPathOnFailure = false;   // a file that cannot be read leaves the former path shown
     std::function<void()> beforeRun = {};  // shown before the busy pointer (the harmonic notice)
+    // The chooser of Change File instead of MiscChangeFile(typeWord, pattern) (MiscChangeCPT).
+    std::function<void(QLineEdit*)> chooser = {};
 };
 void wireCommands(WorkbenchForm& form, const Commands& commands);
 

@@ -69,7 +69,8 @@ void Module::wire(WorkbenchForm& f) {
                      .beforeRun = [quirk = declaration_.quirks.beforeRun, own = declaration_.beforeRun] {
                          if (quirk) quirk();
                          if (own) own();
-                     }});
+                     },
+                     .chooser = declaration_.data.chooser});
     installSelectOnFocusEverywhere(&f);
     if (declaration_.quirks.wire) declaration_.quirks.wire(*this, f);
 }
@@ -96,6 +97,7 @@ void Module::Load() {
                 if (!declaration_.data.readOnLoad || declaration_.data.updateAfterRefresh) Update();
             },
         .show = [this] { showModal(form()); },
+        .initialisesRecord = !declaration_.keepsRecord,
     });
 }
 
@@ -135,7 +137,7 @@ void Module::changeFile(const QString& path) { readAndShow(path, declaration_.qu
 void Module::readAndShow(const QString& path, const std::function<void(DatasetRecord&)>& fileChanged) {
     shell().ErrorFlag = 0;
     trapErrors(
-        program().procedure(u"refresh"_s),
+        program().procedure(declaration_.refreshVerb),
         [&] {
             record_.DataFile = path;
             if (declaration_.data.reader) declaration_.data.reader(record_);

@@ -11,6 +11,8 @@
 #include <QString>
 #include <functional>
 
+class QLineEdit;
+
 namespace quindol::kit {
 
 // A workbench declared as its tables. The module is the kit's; the workbench gives the
@@ -40,6 +42,7 @@ struct DataFileKind {
     TrapBeep refreshBeep = TrapBeep::Yes;  // before the box of an unexpected error in refresh
     bool readOnLoad = true;       // Load refreshes from the file; false: Load only shows the record
     bool updateAfterRefresh = true;  // Load's Update after its refresh; false: the refresh's own is the one
+    std::function<void(QLineEdit*)> chooser = {};  // Change File's own chooser (MiscChangeCPT)
 };
 DataFileKind binaryOdf(const QString& demoFile = QStringLiteral("DEMO1.YOa"));
 
@@ -89,6 +92,8 @@ struct Declaration {
     // find the input copy on line 3): Run writes both.
     std::function<void(ConfigLines&, DatasetRecord&)> programConfigLines = {};
     std::function<void()> beforeRun = {};  // CommandRun, before the busy pointer (the harmonic notice)
+    bool keepsRecord = false;  // Load keeps the record of the last opening (no MiscInitODFdata)
+    QString refreshVerb = QStringLiteral("refresh");  // <CODE>refresh, the title of its error box
 
     // Every declared parameter: those of the frames, then the others.
     Params allParams() const;

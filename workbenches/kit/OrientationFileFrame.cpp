@@ -12,37 +12,33 @@ using namespace Qt::StringLiterals;
 
 namespace quindol::kit {
 
-QGroupBox* orientationFileFrame(QWidget* parent) {
-    QGroupBox* group = dataFileFrame(parent, {.frameName = u"FrameComponentFile"_s,
-                                              .caption = u"Component File with Orientations or Misorientations"_s,
-                                              .titleLabel = u"LabelTitle"_s,
-                                              .fileLabel = u"LabelDataFile"_s,
-                                              .fileCaption = u"File [.CPT]"_s});
+QGroupBox* orientationFileFrame(QWidget* parent, const OrientationFrames& names) {
+    QGroupBox* group = dataFileFrame(parent, names.file);
     auto* layout = static_cast<QGridLayout*>(group->layout());
-    QLineEdit* count = labelledBox(group, layout, 2, 0, u"LabelSTNumber"_s, u"Number of Orientations on File"_s,
+    QLineEdit* count = labelledBox(group, layout, 2, 0, names.countLabel, u"Number of Orientations on File"_s,
                                    u"TextSTNumber"_s);
     count->setEnabled(false);
     count->setMaximumWidth(charWidth(count, 8));
     return group;
 }
 
-QGroupBox* orientationFormatFrame(QWidget* parent) {
-    QGroupBox* group = frame(parent, u"FrameFormat"_s, u"Input File Format"_s);
+QGroupBox* orientationFormatFrame(QWidget* parent, const OrientationFrames& names) {
+    QGroupBox* group = frame(parent, names.formatFrame, u"Input File Format"_s);
     auto* layout = new QVBoxLayout(group);
-    const char16_t* captions[] = {u"Standard cpt format", u"Ashcombe EBSP format",
-                                  u"TSL OIM format (Weight 2=Image quality)", u"Channel OIM format",
-                                  u"Short cpt format (only angles)"};
+    const QString captions[] = {u"Standard cpt format"_s, u"Ashcombe EBSP format"_s,
+                                u"TSL OIM format (Weight 2=Image quality)"_s, u"Channel OIM format"_s,
+                                names.shortFormatCaption};
     int n = 0;
-    for (const char16_t* caption : captions)
-        layout->addWidget(optionButton(group, u"Option"_s + QString::number(++n), QString::fromUtf16(caption)));
+    for (const QString& caption : captions)
+        layout->addWidget(optionButton(group, u"Option"_s + QString::number(++n), caption));
     return group;
 }
 
-Params orientationFileParams() {
+Params orientationFileParams(const OrientationFrames& names) {
     return {{u"TextTitle"_s, {}, &DatasetRecord::Title},
             {u"TextDataFile"_s, {}, &DatasetRecord::DataFile},
             {u"TextSTNumber"_s, {}, &DatasetRecord::NumOrientations},
-            {u"FrameFormat"_s, {}, &DatasetRecord::FileType, 1}};
+            {names.formatFrame, {}, &DatasetRecord::FileType, 1}};
 }
 
 }  // namespace quindol::kit

@@ -62,7 +62,7 @@ QString Program::configPath() const {
 void workbenchLoad(const LoadSteps& steps) {
     shell().ErrorFlag = 0;
     if (!step(steps.prepareForm)) return;
-    MiscInitODFdata(*steps.record);
+    if (steps.initialisesRecord) MiscInitODFdata(*steps.record);
     if (failed()) return;
     if (QFileInfo::exists(steps.program.settingsPath())) {
         if (!step(steps.readCFG) && !step(steps.setDefaults)) return;
@@ -117,7 +117,9 @@ std::function<QString()> standardFiles(const Program& program, const DatasetReco
             if (QString error = copyOverwriting(record.DataFile.trimmed(), program.file(u"INP"_s)); !error.isEmpty())
                 return error;
         for (const Program::Input& input : program.moreInputs)
-            if (QString error = copyOverwriting((record.*input.file).trimmed(), program.file(input.extension));
+            if (QString error = copyOverwriting((record.*input.file).trimmed(),
+                                                input.fileName.isEmpty() ? program.file(input.extension)
+                                                                         : workPath(input.fileName));
                 !error.isEmpty())
                 return error;
         return QString();
@@ -265,7 +267,9 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
     if (program.statusPlace == Place::Fixed) state.FixedStatusFlag = 0;
     if (failed()) {
         ui().beep();
-        ui().message(procedure, procedure + u" Calculations on "_s + dataFile + u" failed!"_s,
+        ui().message(procedure,
+                     program.failureMessage ? program.failureMessage(dataFile)
+                                            : procedure + u" Calculations on "_s + dataFile + u" failed!"_s,
                      MsgIcon::Warning);
         state.ErrorFlag = -1;
         return;
@@ -278,7 +282,11 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
     } else {
         if (!program.reportsResults && !program.copiesUnreported) return;
         if (program.reportsResultsWhen && record.*program.reportsResultsWhen != 1) return;
-        if (program.reportsResults) showSuccess(program, procedure, dataFile, outputMessage(program, record));
+        if (program.reportsResults) {
+            const QString named = program.successNames ? (record.*program.successNames).trimmed() : dataFile;
+            showSuccess(program, procedure, named,
+                        program.ownReport ? program.ownReport(record) : outputMessage(program, record));
+        }
         if (steps.succeeded) steps.succeeded();
         error = copyResults(program, record);
     }

@@ -114,6 +114,7 @@ struct Program {
     struct Input {
         QString DatasetRecord::* file;
         QString extension;
+        QString fileName = {};  // the copy's own name in WorkDir instead of <CODE>.<ext> ("TIRK2.INP")
     };
     QList<Input> moreInputs = {};
     QString fileStem = {};                   // names the program's files when not the code
@@ -139,6 +140,13 @@ struct Program {
         bool everyOutput = false;  // lists every output, whatever its reportedWhen flag
     };
     QList<ReportedFile> reportedFiles = {};
+    // The file the success box names when not DataFile (TIRK: its component file).
+    QString DatasetRecord::* successNames = nullptr;
+    // The report when the outputs cannot describe it (SAVU: the program writes its result next
+    // to the data file itself; nothing is copied then unless outputs are declared too).
+    std::function<QString(const DatasetRecord&)> ownReport = {};
+    // The text of a failed run's box instead of "<CODE>Run Calculations on <file> failed!".
+    std::function<QString(const QString& dataFile)> failureMessage = {};
 
     QString procedure(const QString& verb) const { return code + verb; }  // "DOSARun"
     QString file(const QString& extension) const;  // WorkDir/<CODE>.<ext> (or the file stem's)
@@ -158,6 +166,7 @@ struct LoadSteps {
     std::function<void()> refresh;      // <CODE>Refresh with the record's DataFile
     std::function<void()> update;       // <CODE>Update
     std::function<void()> show;         // normally kit::showModal(form)
+    bool initialisesRecord = true;      // false: the record of the last opening is kept
 };
 void workbenchLoad(const LoadSteps& steps);
 
