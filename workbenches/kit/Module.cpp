@@ -66,10 +66,7 @@ void Module::wire(WorkbenchForm& f) {
                      .pattern = declaration_.data.pattern,
                      .changeFile = [this](const QString& path) { changeFile(path); },
                      .keepPathOnFailure = true,
-                     .beforeRun = [quirk = declaration_.quirks.beforeRun, own = declaration_.beforeRun] {
-                         if (quirk) quirk();
-                         if (own) own();
-                     },
+                     .beforeRun = declaration_.beforeRun,
                      .chooser = declaration_.data.chooser});
     installSelectOnFocusEverywhere(&f);
     if (declaration_.quirks.wire) declaration_.quirks.wire(*this, f);

@@ -59,7 +59,6 @@ struct Quirks {
     // After the settings file was read, instead of the declared reread and read checks.
     std::function<void(DatasetRecord&)> readCFG = {};
     std::function<void(DatasetRecord&)> fileChanged = {};   // Change File: after the new file was read
-    std::function<void()> beforeRun = {};                   // before the busy pointer (a notice)
     // Run's files when they are not the standard ones (kit::standardFiles); error text.
     std::function<QString(Module&)> runFiles = {};
     // Once per form, after the kit's wiring: the form's own commands (a dialog it opens).

@@ -201,9 +201,9 @@ const kit::Declaration kKESA{
             },
         .beforeUpdate = [](R& r) { r.NumUsed = r.NumOrientations - r.NumSkip; },
         .readCFG = readDemonstrationFile,
-        .beforeRun = MiscHarmonicNotice,
         .runFiles = writeRunFiles,
     },
+    .beforeRun = MiscHarmonicNotice,
 };
 
 }  // namespace
