@@ -23,7 +23,7 @@ GridEditor* GridEditor::attach(QTableWidget* grid, QLineEdit* editor, KeyFilter 
 }
 
 GridEditor::GridEditor(QTableWidget* grid, QLineEdit* editor, KeyFilter filter, QList<CellCheck> checks)
-    : QObject(grid), grid_(grid), editor_(editor), keys_(filter), gridKeys_(filter), checks_(std::move(checks)) {
+    : QObject(grid), grid_(grid), viewport_(grid->viewport()), editor_(editor), keys_(filter), gridKeys_(filter), checks_(std::move(checks)) {
     prepareGrid(grid_);
     // Inside the viewport the editor scrolls with its cell and is clipped like the cells.
     editor_->setParent(grid_->viewport());
@@ -33,7 +33,7 @@ GridEditor::GridEditor(QTableWidget* grid, QLineEdit* editor, KeyFilter filter, 
     installKeyFilter(editor_, keys_);
     editor_->installEventFilter(this);  // installed last, so it sees Enter before the key filter
     grid_->installEventFilter(this);
-    grid_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
         if (row >= 0 && col >= 0) onCellSelected(row + 1, col + 1);
@@ -120,7 +120,7 @@ bool GridEditor::eventFilter(QObject* watched, QEvent* event) {
         editCurrentCell();
         return true;
     }
-    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress)
+    if (watched == viewport_ && event->type() == QEvent::MouseButtonPress)
         currentBeforePress_ = QPoint(grid_->currentColumn(), grid_->currentRow());
     return false;
 }

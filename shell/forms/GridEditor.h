@@ -12,6 +12,7 @@
 
 class QLineEdit;
 class QTableWidget;
+class QWidget;
 
 namespace quindol {
 
@@ -68,6 +69,9 @@ private:
     const CellCheck* checkFor(int col) const;
 
     QTableWidget* grid_;
+    // Kept apart from grid_: its events still arrive while the grid is being destroyed, when
+    // grid_ must no longer be asked for anything.
+    QWidget* viewport_;
     QLineEdit* editor_;
     KeyFilter keys_;
     KeyFilter gridKeys_;
