@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +20,13 @@ std::optional<double> strictNumber(const QString& text) {
     const double value = parseDecimal(number, &ok);
     if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+double strictBoxNumber(const QWidget& form, const QString& name) {
+    const QLineEdit* box = form.findChild<QLineEdit*>(name);
+    const std::optional<double> value = box ? strictNumber(box->text()) : std::nullopt;
+    if (!value) throw std::runtime_error("Type mismatch");
+    return *value;
 }
 
 std::optional<std::int32_t> strictInteger(const QString& text, QString* error) {

@@ -14,6 +14,10 @@ namespace quindol::kit {
 // is no number. Empty then; the caller reports "Type mismatch".
 std::optional<double> strictNumber(const QString& text);
 
+// A form's text box read strictly, for a Save run under kit::trapErrors: its number, or the
+// error "Type mismatch" thrown (an empty box, "12abc", a missing box).
+double strictBoxNumber(const QWidget& form, const QString& name);
+
 // The same rounded to a 32-bit integer (halves to the even neighbour). The error text of a
 // failed conversion ("Type mismatch", "Overflow") goes into `error` when it is given.
 std::optional<std::int32_t> strictInteger(const QString& text, QString* error = nullptr);

@@ -43,13 +43,6 @@ const QStringList kRequiredBoxes = {u"TextTitle"_s, u"TextDataFile"_s, u"TextA"_
                                     u"TextC"_s,     u"TextAlpha"_s,    u"TextBeta"_s, u"TextGamma"_s,
                                     u"Textstand"_s, u"Textweighmi"_s,  u"Textfon"_s};
 
-// A numeric box read strictly: all of its text must be a number ("-" alone is not).
-float strictNumber(const QWidget& form, const QString& name) {
-    const std::optional<double> value = kit::strictNumber(kit::boxTextOf(form, name));
-    if (!value) throw std::runtime_error("Type mismatch");
-    return static_cast<float>(*value);
-}
-
 std::int16_t cellInteger(const QTableWidget* grid, int row, int col) {
     const std::optional<std::int16_t> value = roundToInt16(leadingNumber(gridText(grid, row, col)));
     if (!value) throw std::runtime_error("Overflow");
@@ -155,17 +148,17 @@ void ComponentEditor::Save() {
         const FormComponentEditor& f = *loadedForm();
         record_.*table_.title = kit::boxTextOf(f, u"TextTitle"_s);
         record_.*table_.file = kit::boxTextOf(f, u"TextDataFile"_s);
-        record_.Fon = strictNumber(f, u"Textfon"_s);
-        record_.DefaultFwhm = strictNumber(f, u"Textstand"_s);
-        record_.MinimumWeight = strictNumber(f, u"Textweighmi"_s);
+        record_.Fon = kit::strictBoxNumber(f, u"Textfon"_s);
+        record_.DefaultFwhm = kit::strictBoxNumber(f, u"Textstand"_s);
+        record_.MinimumWeight = kit::strictBoxNumber(f, u"Textweighmi"_s);
         record_.CrystalSymmetry = static_cast<std::int16_t>(combo(f, u"ComboCrystalSymmetry"_s)->currentIndex() + 1);
         record_.SampleSymmetry = static_cast<std::int16_t>(combo(f, u"ComboSampleSymmetry"_s)->currentIndex() + 1);
-        record_.LatticeA = strictNumber(f, u"TextA"_s);
-        record_.LatticeB = strictNumber(f, u"TextB"_s);
-        record_.LatticeC = strictNumber(f, u"TextC"_s);
-        record_.LatticeAlpha = strictNumber(f, u"TextAlpha"_s);
-        record_.LatticeBeta = strictNumber(f, u"TextBeta"_s);
-        record_.LatticeGamma = strictNumber(f, u"TextGamma"_s);
+        record_.LatticeA = kit::strictBoxNumber(f, u"TextA"_s);
+        record_.LatticeB = kit::strictBoxNumber(f, u"TextB"_s);
+        record_.LatticeC = kit::strictBoxNumber(f, u"TextC"_s);
+        record_.LatticeAlpha = kit::strictBoxNumber(f, u"TextAlpha"_s);
+        record_.LatticeBeta = kit::strictBoxNumber(f, u"TextBeta"_s);
+        record_.LatticeGamma = kit::strictBoxNumber(f, u"TextGamma"_s);
         record_.FileType = 1;
 
         // The table ends at the first row whose values are all 0.

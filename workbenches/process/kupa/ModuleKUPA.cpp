@@ -27,13 +27,6 @@ namespace quindol {
 
 namespace {
 
-// A box's whole text as a number; anything else stops Save with "Type mismatch".
-double convertedNumber(const QString& text) {
-    const std::optional<double> value = kit::strictNumber(text);
-    if (!value) throw std::runtime_error("Type mismatch");
-    return *value;
-}
-
 void onClick(FormKUPA& f, const QString& name, const std::function<void()>& action) {
     QObject::connect(f.control<QPushButton>(name), &QPushButton::clicked, &f, action);
 }
@@ -181,8 +174,8 @@ void KUPASave() {
     kit::trapErrors(u"KUPASave"_s, [] {
         const FormKUPA& f = kupaForm().get();
         DatasetRecord& r = kupaRecord();
-        const double density = convertedNumber(kit::boxTextOf(f, u"TextKUPAdensity"_s));
-        const std::optional<std::int16_t> set = roundToInt16(convertedNumber(kit::boxTextOf(f, u"TextKUPAnum"_s)));
+        const double density = kit::strictBoxNumber(f, u"TextKUPAdensity"_s);
+        const std::optional<std::int16_t> set = roundToInt16(kit::strictBoxNumber(f, u"TextKUPAnum"_s));
         if (!set) throw std::runtime_error("Overflow");
         r.Title = kit::boxTextOf(f, u"TextTitle"_s);
         r.TensorTitle = kit::boxTextOf(f, u"TextTensortitle"_s);
