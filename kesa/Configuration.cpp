@@ -15,11 +15,12 @@ constexpr std::size_t kTextWidth = 75;
 std::string describe(const ReadOutcome& outcome) {
     if (outcome.status == ReadStatus::EndOfFile)
         return "the file ends at line " + std::to_string(outcome.line) + " where more values are expected";
-    return "line " + std::to_string(outcome.line) + ": \"" + outcome.token + "\" is not "
+    return "line " + std::to_string(outcome.line) + ": \"" + visibleText(outcome.token) + "\" is not "
            + (outcome.wantedInteger ? "an integer" : "a number");
 }
 
-// Line 12 is optional: its absence (the end of the file, blank lines aside) keeps the default.
+// Line 12 is optional: its absence (the end of the file, blank lines aside) keeps the default,
+// and so does a null value ("," or "/"), which gives no number.
 bool optionalLimit(LineReader& lines, Configuration& c, ConfigurationResult& result) {
     long long limit = 0;
     const ReadOutcome outcome = readList(lines, {&limit});
@@ -28,6 +29,7 @@ bool optionalLimit(LineReader& lines, Configuration& c, ConfigurationResult& res
         result.error = describe(outcome);
         return false;
     }
+    if (outcome.assigned == 0) return true;
     c.orientationLimit = limit;
     return true;
 }

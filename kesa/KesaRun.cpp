@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -53,11 +54,23 @@ void printBanner(std::ostream& console) {
             << "\n\n";
 }
 
-Configuration loadConfiguration(const fs::path& fixedDirectory) {
-    const fs::path path = fixedDirectory / kConfigurationFileName;
-    std::ifstream in(path);
-    if (!in) throw RunTimeError("cannot open the configuration file " + path.string());
-    ConfigurationResult result = readConfiguration(in);
+Configuration loadConfiguration(const RunEnvironment& environment) {
+    const fs::path path = environment.fixedDirectory / kConfigurationFileName;
+    std::istringstream text;
+    std::ifstream file;
+    std::istream* in = &file;
+    if (environment.readConfigurationFile) {
+        try {
+            text.str(environment.readConfigurationFile(path));
+        } catch (const std::runtime_error& error) {
+            throw RunTimeError(std::string("cannot read the configuration file: ") + error.what());
+        }
+        in = &text;
+    } else {
+        file.open(path);
+        if (!file) throw RunTimeError("cannot open the configuration file " + path.string());
+    }
+    ConfigurationResult result = readConfiguration(*in);
     if (!result.configuration) throw RunTimeError("cannot read the configuration file " + path.string() + ": " + result.error);
     return *result.configuration;
 }
@@ -112,7 +125,7 @@ std::unique_ptr<std::ifstream> openOrientationFile(const fs::path& path) {
 void runSteps(const RunEnvironment& environment, std::istream& input, std::ostream& console) {
     writeStatus(environment.fixedDirectory, 0);
     printBanner(console);
-    const RunParameters parameters = checkParameters(loadConfiguration(environment.fixedDirectory));
+    const RunParameters parameters = checkParameters(loadConfiguration(environment));
     const Configuration& c = parameters.configuration;
     for (int i = 0; i < parameters.badSymmetryCodes; ++i) console << kSymmetryCodeMessage << "\n\n";
     if (parameters.badOrientationLimit) console << kOrientationLimitMessage << "\n\n";

@@ -67,6 +67,22 @@ const std::string* LineReader::peek() {
     return &*pending_;
 }
 
+std::string visibleText(const std::string& text) {
+    static const char* const kDigits = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += kDigits[byte >> 4];
+            shown += kDigits[byte & 15];
+        }
+    }
+    return shown;
+}
+
 std::optional<double> parseReal(const std::string& token) {
     // sign, digits with at most one point (at least one digit), optional exponent
     std::size_t i = 0;
@@ -148,6 +164,7 @@ ReadOutcome readList(LineReader& lines, const std::vector<ListTarget>& targets) 
                     }
                     if (narrow) **narrow = static_cast<int>(*value);
                     else *std::get<long long*>(target) = *value;
+                    ++outcome.assigned;
                 } else {
                     const std::optional<double> value = parseReal(field);
                     if (!value) {
@@ -156,6 +173,7 @@ ReadOutcome readList(LineReader& lines, const std::vector<ListTarget>& targets) 
                         return outcome;
                     }
                     *std::get<double*>(target) = *value;
+                    ++outcome.assigned;
                 }
             }
             if (++next == targets.size()) return outcome;

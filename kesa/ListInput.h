@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ struct ReadOutcome {
     long line = 0;          // line on which the read ended or failed
     std::string token;      // the offending text, for BadValue
     bool wantedInteger = false;
+    // How many targets received a value; a null value or an early slash leaves the rest as
+    // they were, so a reader that needs every value compares this with the number of targets.
+    std::size_t assigned = 0;
     explicit operator bool() const { return status == ReadStatus::Ok; }
 };
 
@@ -46,6 +50,10 @@ using ListTarget = std::variant<int*, long long*, double*>;
 // One free-form read. Values are stored as they are read, so after a failure the targets
 // before the failing one hold their new values.
 ReadOutcome readList(LineReader& lines, const std::vector<ListTarget>& targets);
+
+// `text` as a message shows it: each control character (a NUL byte, which would end the
+// message early) as \xNN.
+std::string visibleText(const std::string& text);
 
 // Parses one token; nothing when it is not a finite number of the wanted kind.
 std::optional<double> parseReal(const std::string& token);

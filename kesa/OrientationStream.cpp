@@ -36,8 +36,9 @@ public:
         grid_.add(block, exponent);
     }
 
-    // With weights that sum to 0 nothing is scaled, as for orientations kept in memory.
-    FourierMoments finish() { return grid_.moments(sum_ == 0.0 ? 1.0 : sum_); }
+    // With weights that sum to 0 nothing is scaled, as for orientations kept in memory: the
+    // weights spread as multiples of 2^exponent go back to their own size.
+    FourierMoments finish() { return grid_.moments(sum_ == 0.0 ? std::ldexp(1.0, -exponent_.value_or(0)) : sum_); }
 
 private:
     MomentGrid grid_;

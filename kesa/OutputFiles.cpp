@@ -1,10 +1,12 @@
 #include "OutputFiles.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 
@@ -12,6 +14,38 @@ namespace kesa {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The fresh files now open, for the signal handler: fixed slots, so that it reads them without
+// allocating. A slot is filled before it is marked used and unmarked before it is reused.
+constexpr int kFreshSlots = 16;
+struct FreshSlot {
+    char path[4096];
+    volatile std::sig_atomic_t used;
+};
+FreshSlot freshSlots[kFreshSlots];
+
+int rememberFresh(const fs::path& path) {
+    const std::string& name = path.native();
+    if (name.size() >= sizeof freshSlots[0].path) return -1;
+    for (int i = 0; i < kFreshSlots; ++i) {
+        if (freshSlots[i].used) continue;
+        std::memcpy(freshSlots[i].path, name.c_str(), name.size() + 1);
+        freshSlots[i].used = 1;
+        return i;
+    }
+    return -1;
+}
+
+void forgetFresh(int slot) {
+    if (slot >= 0) freshSlots[slot].used = 0;
+}
+
+extern "C" void removeFreshFilesAndEnd(int signalNumber) {
+    for (FreshSlot& slot : freshSlots)
+        if (slot.used) ::unlink(slot.path);
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+}
 
 std::runtime_error failure(const std::string& what, const fs::path& path) {
     return std::runtime_error(what + " " + path.string() + " (" + std::strerror(errno) + ")");
@@ -42,11 +76,26 @@ std::FILE* createFresh(const fs::path& base, fs::path& created) {
 
 }  // namespace
 
-FreshTextFile::FreshTextFile(const fs::path& base) { file_ = createFresh(base, path_); }
+void removeFreshFilesOnSignals() {
+    for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+        struct sigaction current {};
+        if (::sigaction(signalNumber, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = removeFreshFilesAndEnd;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signalNumber, &action, nullptr);
+    }
+}
+
+FreshTextFile::FreshTextFile(const fs::path& base) {
+    file_ = createFresh(base, path_);
+    slot_ = rememberFresh(path_);
+}
 
 FreshTextFile::~FreshTextFile() {
     if (file_) std::fclose(file_);
     if (!kept_) ::unlink(path_.c_str());
+    forgetFresh(slot_);
 }
 
 void FreshTextFile::line(const std::string& text) {
@@ -66,6 +115,8 @@ void FreshTextFile::renameTo(const fs::path& target) {
     close();
     if (std::rename(path_.c_str(), target.c_str()) != 0) throw failure("cannot create the file", target);
     kept_ = true;
+    forgetFresh(slot_);
+    slot_ = -1;
 }
 
 const fs::path& ReplacingFile::checked(const fs::path& path) {

@@ -32,7 +32,13 @@ private:
     std::filesystem::path path_;
     std::FILE* file_ = nullptr;
     bool kept_ = false;
+    int slot_ = -1;  // where the signal handler finds the name, while the file is fresh
 };
+
+// Removes every fresh file still open (not yet renamed into place) when the program is ended
+// by SIGTERM, SIGHUP or SIGINT, then ends it by that signal as before. A signal the program
+// was started to ignore stays ignored. For the program's main, once.
+void removeFreshFilesOnSignals();
 
 // A result file: written under a fresh name and renamed over `path` by commit(). A directory
 // at `path` is refused at once.

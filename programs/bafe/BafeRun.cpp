@@ -4,7 +4,7 @@
 #include "ProgramRun.h"
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace bafe {
@@ -16,8 +16,7 @@ using programs::formatted;
 using RunFailure = programs::ProgramFailure;
 
 BafeConfiguration loadConfiguration(const fs::path& path) {
-    std::ifstream in(path);
-    if (!in) throw RunFailure("cannot open the configuration file " + path.string());
+    std::istringstream in(programs::inputText(path, "the configuration file"));
     BafeConfigurationRead read = readBafeConfiguration(in);
     if (!read.configuration) throw RunFailure("cannot read the configuration file " + path.string() + ": " + read.error);
     if (const std::string problem = configurationProblem(*read.configuration); !problem.empty())
@@ -29,8 +28,7 @@ PlotJob loadJob(const fs::path& work) {
     PlotJob job;
     job.options = loadConfiguration(work / "BAFE.CFG");
     const fs::path dataPath = work / "BAFE.INP";
-    std::ifstream in(dataPath);
-    if (!in) throw RunFailure("cannot open the plot data " + dataPath.string());
+    std::istringstream in(programs::inputText(dataPath, "the plot data"));
     programs::PoleFigureRead read = programs::readPoleFigureFile(in);
     if (!read.error.empty()) throw RunFailure("cannot read the plot data " + dataPath.string() + ": " + read.error);
     for (std::size_t i = 0; i < job.options.plots.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "CairoOutputs.h"
 
+#include "ProgramFiles.h"
 
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
@@ -16,21 +17,24 @@ namespace fs = std::filesystem;
 
 constexpr double kA4Width = 595.276, kA4Height = 841.890;
 
-// The temporary file replaces `path` when the surface wrote it whole; otherwise it goes.
-std::string commit(cairo_status_t status, const fs::path& temporary, const fs::path& path) {
-    std::error_code error;
-    if (status != CAIRO_STATUS_SUCCESS) {
-        fs::remove(temporary, error);
-        return std::string("cannot write ") + path.string() + ": " + cairo_status_to_string(status);
-    }
-    fs::rename(temporary, path, error);
-    return error ? "cannot write " + path.string() + ": " + error.message() : std::string();
+// Cairo writes a file's bytes here; the file is then written whole by the suite's helper, so
+// nothing planted at its name or at a temporary name is followed, and a failed write leaves
+// neither a part nor a changed file.
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
 }
 
-// Draws every page onto `surface` and finishes it; the surface writes to a temporary file,
-// which replaces `path` only when all went well.
+std::string commit(cairo_status_t status, const std::string& bytes, const fs::path& path) {
+    if (status != CAIRO_STATUS_SUCCESS) return std::string("cannot write ") + path.string() + ": " + cairo_status_to_string(status);
+    if (!programs::writeWholeFile(path, bytes)) return "cannot write " + path.string();
+    return std::string();
+}
+
+// Draws every page onto `surface`, which writes into `bytes`, and finishes it; the bytes
+// become the file at `path` only when all went well.
 std::string finish(cairo_surface_t* surface, const PlotJob& job, const Layout& layout, Style style,
-                   const fs::path& temporary, const fs::path& path) {
+                   const std::string& bytes, const fs::path& path) {
     cairo_t* cr = cairo_create(surface);
     for (int page = 0; page < layout.pages; ++page) {
         drawPage(cr, job, layout, page, style);
@@ -40,13 +44,7 @@ std::string finish(cairo_surface_t* surface, const PlotJob& job, const Layout& l
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    return commit(status, temporary, path);
-}
-
-fs::path temporaryFor(const fs::path& path) {
-    fs::path temporary = path;
-    temporary += ".part";
-    return temporary;
+    return commit(status, bytes, path);
 }
 
 std::string lowerExtension(const fs::path& path) {
@@ -59,38 +57,38 @@ std::string lowerExtension(const fs::path& path) {
 
 std::string writeEps(const fs::path& path, const PlotJob& job) {
     const Layout layout = layoutPlots(job, 0);
-    const fs::path temporary = temporaryFor(path);
-    cairo_surface_t* surface = cairo_ps_surface_create(temporary.c_str(), layout.width, layout.height);
+    std::string bytes;
+    cairo_surface_t* surface = cairo_ps_surface_create_for_stream(appendBytes, &bytes, layout.width, layout.height);
     cairo_ps_surface_set_eps(surface, 1);
     cairo_ps_surface_dsc_comment(surface, "%%Title: BAFE contour plots");
-    return finish(surface, job, layout, Style::Monochrome, temporary, path);
+    return finish(surface, job, layout, Style::Monochrome, bytes, path);
 }
 
 std::string writePs(const fs::path& path, const PlotJob& job) {
     const Layout layout = a4Layout(job);
-    const fs::path temporary = temporaryFor(path);
-    cairo_surface_t* surface = cairo_ps_surface_create(temporary.c_str(), layout.width, layout.height);
+    std::string bytes;
+    cairo_surface_t* surface = cairo_ps_surface_create_for_stream(appendBytes, &bytes, layout.width, layout.height);
     cairo_ps_surface_dsc_comment(surface, "%%Title: BAFE contour plots");
-    return finish(surface, job, layout, Style::Monochrome, temporary, path);
+    return finish(surface, job, layout, Style::Monochrome, bytes, path);
 }
 
 std::string writeColourFile(const fs::path& path, const PlotJob& job) {
     const Layout layout = layoutPlots(job, 0);
     const std::string ext = lowerExtension(path);
-    const fs::path temporary = temporaryFor(path);
+    std::string bytes;
     if (ext == ".pdf") {
-        cairo_surface_t* surface = cairo_pdf_surface_create(temporary.c_str(), layout.width, layout.height);
-        return finish(surface, job, layout, Style::Colour, temporary, path);
+        cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendBytes, &bytes, layout.width, layout.height);
+        return finish(surface, job, layout, Style::Colour, bytes, path);
     }
     if (ext == ".svg") {
-        cairo_surface_t* surface = cairo_svg_surface_create(temporary.c_str(), layout.width, layout.height);
-        return finish(surface, job, layout, Style::Colour, temporary, path);
+        cairo_surface_t* surface = cairo_svg_surface_create_for_stream(appendBytes, &bytes, layout.width, layout.height);
+        return finish(surface, job, layout, Style::Colour, bytes, path);
     }
     if (ext == ".png") {
         cairo_surface_t* image = renderPageImage(job, layout, 0, Style::Colour, 3.0);
-        const cairo_status_t status = cairo_surface_write_to_png(image, temporary.c_str());
+        const cairo_status_t status = cairo_surface_write_to_png_stream(image, appendBytes, &bytes);
         cairo_surface_destroy(image);
-        return commit(status, temporary, path);
+        return commit(status, bytes, path);
     }
     return "the file type of " + path.filename().string() + " is not one of PNG, PDF and SVG";
 }

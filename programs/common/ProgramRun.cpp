@@ -32,6 +32,12 @@ int runProgram(const std::string& code, const std::filesystem::path& statusDirec
     return 0;
 }
 
+std::string inputText(const std::filesystem::path& path, const std::string& what) {
+    InputFile file = readInputFile(path);
+    if (!file.bytes) throw ProgramFailure("cannot read " + what + ": " + file.error);
+    return std::move(*file.bytes);
+}
+
 std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return std::string();
@@ -41,7 +47,7 @@ std::string trimmed(const std::string& text) {
 std::string describeRead(const kesa::ReadOutcome& outcome) {
     if (outcome.status == kesa::ReadStatus::EndOfFile)
         return "the file ends at line " + std::to_string(outcome.line) + " where more values are expected";
-    return "line " + std::to_string(outcome.line) + ": \"" + outcome.token + "\" is not "
+    return "line " + std::to_string(outcome.line) + ": \"" + kesa::visibleText(outcome.token) + "\" is not "
            + (outcome.wantedInteger ? "an integer" : "a number");
 }
 

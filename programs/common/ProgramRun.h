@@ -27,6 +27,10 @@ using Report = std::function<void(const std::string&)>;
 int runProgram(const std::string& code, const std::filesystem::path& statusDirectory, Listing& listing,
                std::ostream& console, const std::function<void(const Report&)>& steps);
 
+// The whole text of an input file, or a ProgramFailure "cannot read <what>: <why>". A FIFO or
+// anything else that is not a regular file is refused at once instead of waited on.
+std::string inputText(const std::filesystem::path& path, const std::string& what);
+
 // printf into a string (lines of listings and labels; at most 511 characters).
 template <typename... Values>
 std::string formatted(const char* pattern, Values... values) {

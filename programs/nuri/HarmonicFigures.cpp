@@ -2,6 +2,7 @@
 
 #include "FunctionMatrix.h"
 #include "MathTables.h"
+#include "ReflectionTable.h"
 #include "SymmetryGroups.h"
 
 #include <algorithm>
@@ -9,6 +10,12 @@
 
 namespace nuri {
 namespace {
+
+std::vector<double> memberShares(const FigureRequest& members) {
+    std::vector<double> weights;
+    for (const FigureMember& member : members) weights.push_back(member.weight);
+    return texture::overlapShares(weights);
+}
 
 using kesa::DegreeFunctions;
 using kesa::Matrix;
@@ -133,10 +140,10 @@ std::vector<std::vector<double>> harmonicFigures(const CoefficientSet& set, int 
         const int n = g.rows();
         w.weights.resize(n, static_cast<int>(figureCount));
         for (std::size_t f = 0; f < figureCount; ++f) {
-            double weightSum = 0.0;
-            for (const FigureMember& member : figures[f]) weightSum += member.weight;
-            for (const FigureMember& member : figures[f]) {
-                const double share = figures[f].size() == 1 ? 1.0 : member.weight / weightSum;
+            const std::vector<double> shares = memberShares(figures[f]);
+            for (std::size_t m = 0; m < figures[f].size(); ++m) {
+                const FigureMember& member = figures[f][m];
+                const double share = shares[m];
                 if ((member.reduced && l % 2 == 1) || share == 0.0) continue;
                 const Vector3 d = normalised(member.direction);
                 if (poleFigures) {

@@ -27,7 +27,10 @@ NuriConfigurationRead readNuriConfiguration(std::istream& in) {
         std::vector<kesa::ListTarget> list(targets.begin(), targets.end());
         const kesa::ReadOutcome outcome = kesa::readList(lines, list);
         if (!outcome) result.error = programs::describeRead(outcome);
-        return static_cast<bool>(outcome);
+        // A null value ("," or "/") would leave its value as it was: every value must be there.
+        else if (outcome.assigned < list.size())
+            result.error = "line " + std::to_string(outcome.line) + ": a value is missing (an empty field or \"/\")";
+        return outcome && outcome.assigned == list.size();
     };
     const auto whole = [&](double value, const char* what, int& into) {
         const std::optional<int> n = texture::wholeNumber(value);

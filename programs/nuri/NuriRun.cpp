@@ -10,7 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace nuri {
@@ -29,16 +29,14 @@ using RunFailure = programs::ProgramFailure;
 using texture::TableFigure;
 
 NuriConfiguration loadConfiguration(const fs::path& path) {
-    std::ifstream in(path);
-    if (!in) throw RunFailure("cannot open the configuration file " + path.string());
+    std::istringstream in(programs::inputText(path, "the configuration file"));
     NuriConfigurationRead read = readNuriConfiguration(in);
     if (!read.configuration) throw RunFailure("cannot read the configuration file " + path.string() + ": " + read.error);
     return *read.configuration;
 }
 
 CoefficientSet loadCoefficients(const fs::path& path, int lmax) {
-    std::ifstream in(path);
-    if (!in) throw RunFailure("cannot open the coefficient file " + path.string());
+    std::istringstream in(programs::inputText(path, "the coefficient file"));
     CoefficientRead read = readCoefficients(in, lmax);
     if (!read.set) throw RunFailure("cannot read the coefficient file " + path.string() + ": " + read.error);
     if (lmax > read.set->lend)

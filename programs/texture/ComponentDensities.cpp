@@ -186,10 +186,10 @@ std::vector<std::vector<double>> componentPoleFigures(const ComponentModel& mode
     std::vector<std::vector<double>> result;
     for (const FibreFigure& figure : figures) {
         std::vector<double> values(points.size(), model.fon);
-        double weightSum = 0.0;
-        for (const FibreMember& m : figure) weightSum += m.weight;
-        for (const FibreMember& member : figure) {
-            const double memberShare = figure.size() == 1 ? 1.0 : member.weight / weightSum;
+        const std::vector<double> shares = memberShares(figure);
+        for (std::size_t k = 0; k < figure.size(); ++k) {
+            const FibreMember& member = figure[k];
+            const double memberShare = shares[k];
             if (memberShare == 0.0) continue;
             const Vector3 h = normalised(member.direction);
             for (const SphericalComponent& sphere : model.spheres) {

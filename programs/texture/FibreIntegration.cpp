@@ -1,5 +1,7 @@
 #include "FibreIntegration.h"
 
+#include "ReflectionTable.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -103,6 +105,12 @@ void addRing(const TorusOdf& odf, FigureKind kind, const Vector3& direction, dou
 
 }  // namespace
 
+std::vector<double> memberShares(const FibreFigure& figure) {
+    std::vector<double> weights;
+    for (const FibreMember& member : figure) weights.push_back(member.weight);
+    return overlapShares(weights);
+}
+
 std::vector<std::vector<double>> fibreFigures(const TorusOdf& odf, FigureKind kind,
                                               const std::vector<FibreFigure>& figures,
                                               const programs::SphereGrid& grid, int pathPoints) {
@@ -110,10 +118,10 @@ std::vector<std::vector<double>> fibreFigures(const TorusOdf& odf, FigureKind ki
     const std::optional<std::vector<int>> steps = fineSteps(grid.azimuth);
     const std::size_t ringSize = grid.azimuth.size();
     for (std::size_t f = 0; f < figures.size(); ++f) {
-        double weightSum = 0.0;
-        for (const FibreMember& m : figures[f]) weightSum += m.weight;
-        for (const FibreMember& m : figures[f]) {
-            const double share = figures[f].size() == 1 ? 1.0 : m.weight / weightSum;
+        const std::vector<double> shares = memberShares(figures[f]);
+        for (std::size_t k = 0; k < figures[f].size(); ++k) {
+            const FibreMember& m = figures[f][k];
+            const double share = shares[k];
             if (share == 0.0) continue;
             const Vector3 opposite{-m.direction[0], -m.direction[1], -m.direction[2]};
             for (std::size_t ring = 0; ring < grid.polar.size(); ++ring) {

@@ -33,6 +33,9 @@ struct FibreMember {
 // averaged with their weights (which need not sum to 1, but must not sum to 0).
 using FibreFigure = std::vector<FibreMember>;
 
+// Each member's share of its figure (overlapShares of its weights).
+std::vector<double> memberShares(const FibreFigure& figure);
+
 // The figures in multiples of a random distribution at the points of `grid` (sample
 // directions of pole figures, crystal directions of inverse pole figures), result[figure][point]
 // with points numbered as the grid's; `pathPoints` equally spaced rotations along each fibre

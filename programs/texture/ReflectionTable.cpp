@@ -37,6 +37,11 @@ TableRowsRead readTableRows(kesa::LineReader& lines, int count) {
             result.error = programs::describeRead(outcome);
             return result;
         }
+        // A null value ("," or "/") would leave its default in place unseen: every value must be there.
+        if (outcome.assigned < 6) {
+            result.error = "line " + std::to_string(outcome.line) + ": a value is missing (an empty field or \"/\")";
+            return result;
+        }
         DirectionRow row;
         row.weight = weight;
         const std::pair<double, int*> wholes[] = {{h, &row.h}, {k, &row.k}, {l, &row.l}, {reduced, &row.reduced}, {overlap, &row.overlap}};
@@ -54,6 +59,18 @@ TableRowsRead readTableRows(kesa::LineReader& lines, int count) {
     return result;
 }
 
+std::vector<double> overlapShares(const std::vector<double>& weights) {
+    std::vector<double> shares(weights.size(), weights.size() == 1 ? 1.0 : 0.0);
+    if (weights.size() == 1) return shares;
+    double largest = 0.0, sum = 0.0;
+    for (double w : weights) largest = std::max(largest, std::fabs(w));
+    if (largest == 0.0) return shares;
+    for (double w : weights) sum += w / largest;
+    if (sum == 0.0) return shares;
+    for (std::size_t m = 0; m < weights.size(); ++m) shares[m] = weights[m] / largest / sum;
+    return shares;
+}
+
 std::vector<TableFigure> groupRows(const std::vector<DirectionRow>& rows) {
     std::vector<TableFigure> figures;
     for (std::size_t i = 0; i < rows.size();) {
@@ -64,7 +81,7 @@ std::vector<TableFigure> groupRows(const std::vector<DirectionRow>& rows) {
             throw RunFailure(where + " overlaps " + std::to_string(overlap) + " rows, but the table ends after "
                              + std::to_string(rows.size() - i));
         TableFigure figure{&row, {}};
-        double weightSum = 0.0;
+        std::vector<double> weights;
         for (std::size_t j = i; j < i + overlap; ++j) {
             const DirectionRow& member = rows[j];
             if (member.h == 0 && member.k == 0 && member.l == 0)
@@ -72,12 +89,13 @@ std::vector<TableFigure> groupRows(const std::vector<DirectionRow>& rows) {
             if (member.reduced != 0 && member.reduced != 1) throw RunFailure(rowName(j) + ": Red. must be 0 or 1");
             if (overlap > 1 && !(member.weight >= 0.0))
                 throw RunFailure(rowName(j) + ": an overlap weight cannot be negative");
-            weightSum += member.weight;
+            if (!std::isfinite(member.weight)) throw RunFailure(rowName(j) + ": the overlap weight is not a number");
+            weights.push_back(member.weight);
             figure.rows.push_back(&member);
         }
-        if (overlap > 1 && !(weightSum > 0.0)) throw RunFailure(where + ": the weights of the overlapping rows add up to 0");
-        if (overlap > 1 && !std::isfinite(weightSum))
-            throw RunFailure(where + ": the weights of the overlapping rows add up to more than a number holds");
+        const std::vector<double> shares = overlapShares(weights);
+        if (overlap > 1 && std::all_of(shares.begin(), shares.end(), [](double s) { return s == 0.0; }))
+            throw RunFailure(where + ": the weights of the overlapping rows add up to 0");
         figures.push_back(std::move(figure));
         i += overlap;
     }
@@ -123,6 +141,10 @@ programs::PoleFigureBlock figureBlock(const TableFigure& figure, const std::vect
     block.k = figure.first->k;
     block.l = figure.first->l;
     block.values.reserve(values.size());
+    for (double v : values)
+        if (!std::isfinite(v))
+            throw RunFailure("the figure of " + hklText(block.h, block.k, block.l)
+                             + " has values beyond any number: the coefficients are too large");
     for (double v : values) block.values.push_back(static_cast<int>(std::lround(std::clamp(100.0 * v, -999.0, 9999.0))));
     return block;
 }

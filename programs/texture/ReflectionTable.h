@@ -46,6 +46,12 @@ struct TableFigure {
 // The figures of the rows, which must outlive them. Throws programs::ProgramFailure, naming
 // the row, for a direction of H, K and L all 0, a "Red." other than 0 or 1, an overlap that
 // runs past the table's end, a negative weight or weights of overlapping rows that add up to 0.
+// Each member's share of its figure: its weight over the sum of the weights, taken on the
+// weights divided by the largest, so that weights near the ends of the number range neither
+// overflow nor underflow the sum. A single member has the whole figure; weights that add up
+// to 0 give no shares.
+std::vector<double> overlapShares(const std::vector<double>& weights);
+
 std::vector<TableFigure> groupRows(const std::vector<DirectionRow>& rows);
 
 std::string hklText(int h, int k, int l);

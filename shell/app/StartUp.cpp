@@ -27,10 +27,19 @@ FormWELCOME* StartUp::welcomeWindow() const { return welcome_; }
 FormQUINDOL* StartUp::mainWindow() const { return main_; }
 
 bool StartUp::begin() {
-    // The fixed directory shared with the harmonic programs, which may also hold the lock.
+    // The fixed directory shared with the harmonic programs.
     if (QString problem = makePrivateDirectory(fixedDir()); !problem.isEmpty())
         ui().message(QStringLiteral("QUINDOL"), problem, MsgIcon::Warning);
-    if (!instance_.acquire()) {
+
+    // One instance per user and work directory: the lock is taken in the work directory, once
+    // it is there (a first start makes it; two first starts at once both end up using it).
+    const QString installation = installationDirectory();
+    const WorkDirChoice work = chooseWorkDir(installation);
+    if (!work.problem.isEmpty()) {
+        ui().message(QStringLiteral("QUINDOL"), work.problem, MsgIcon::Critical);
+        return false;
+    }
+    if (!instance_.acquire(work.directory)) {
         ui().beep();
         ui().message(QStringLiteral("QUINDOL"),
                      QStringLiteral("QUINDOL is already running, click OK and then type <ctrl> <esc> "
@@ -40,13 +49,6 @@ bool StartUp::begin() {
     }
     if (!instance_.problem().isEmpty())
         ui().message(QStringLiteral("QUINDOL"), instance_.problem(), MsgIcon::Warning);
-
-    const QString installation = installationDirectory();
-    const WorkDirChoice work = chooseWorkDir(installation);
-    if (!work.problem.isEmpty()) {
-        ui().message(QStringLiteral("QUINDOL"), work.problem, MsgIcon::Critical);
-        return false;
-    }
     setProgramInstallationDirectory(installation);
 
     welcome_ = new FormWELCOME;

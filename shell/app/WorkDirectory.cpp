@@ -62,8 +62,13 @@ QString preparePerUserWorkDir(const QString& directory, const QString& installat
     if (!staging.isValid()) return failure(directory, staging.errorString());
     if (QString problem = seed(QDir(staging.path()), QDir(installation)); !problem.isEmpty())
         return failure(directory, problem);
-    if (std::rename(QFile::encodeName(staging.path()).constData(), QFile::encodeName(directory).constData()) != 0)
-        return failure(directory, QString::fromLocal8Bit(std::strerror(errno)));
+    if (std::rename(QFile::encodeName(staging.path()).constData(), QFile::encodeName(directory).constData()) != 0) {
+        const int error = errno;
+        // Another first start of this user completed the directory meanwhile: it is used, and
+        // this start's copy goes.
+        if ((error == ENOTEMPTY || error == EEXIST) && QFileInfo(directory).isDir()) return {};
+        return failure(directory, QString::fromLocal8Bit(std::strerror(error)));
+    }
     staging.setAutoRemove(false);
     return {};
 }

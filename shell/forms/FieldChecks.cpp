@@ -57,7 +57,7 @@ QList<FieldCheck> latticeFieldChecks(KeyFilter filter) {
 }
 
 bool checkField(QLineEdit* box, const FieldCheck& check) {
-    if (!box || check.allowed.contains(fieldValue(box->text()))) return true;
+    if (!box || fieldAllows(check.allowed, box->text())) return true;
     switch (check.onViolation) {
     case OnViolation::ResetAndRefocus:
         ui().beep();

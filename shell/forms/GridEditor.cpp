@@ -62,7 +62,7 @@ void GridEditor::onCellSelected(int row, int col) {
 void GridEditor::onEdited(const QString& text) {
     const EditGridState& cell = editGridState();
     const CellCheck* check = checkFor(cell.col);
-    if (check && !check->allowed.contains(fieldValue(text))) {
+    if (check && !fieldAllows(check->allowed, text)) {
         ui().beep();
         ui().message(applicationTitle(), check->message, MsgIcon::Warning);
         // The cell takes the "0" too: what the grid holds, and a save reads, is what is shown.

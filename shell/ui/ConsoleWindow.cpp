@@ -2,15 +2,45 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
 namespace quindol {
+
+namespace {
+
+// Whether a process of `group` still runs: one that has ended but is not yet reaped by its
+// parent (a zombie) does not count.
+bool groupRuns(pid_t group) {
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numeric = false;
+        entry.toLongLong(&numeric);
+        if (!numeric) continue;
+        QFile stat(proc.filePath(entry + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        // After the name in parentheses: state, parent, process group.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields.at(0) != "Z" && fields.at(2).toLongLong() == group) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 ConsoleWindow::ConsoleWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ConsoleWindow"));
@@ -31,6 +61,9 @@ ConsoleWindow::ConsoleWindow(QWidget* parent) : QDialog(parent) {
     resize(720, 440);
 
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    // The launcher and every program it starts form a process group of their own, so that
+    // closing the console ends all of them, not only the launcher's shell.
+    process_.setChildProcessModifier([] { ::setpgid(0, 0); });
     connect(&process_, &QProcess::readyRead, this, &ConsoleWindow::appendOutput);
     connect(&process_, &QProcess::finished, this, [this] {
         appendOutput();
@@ -51,9 +84,11 @@ bool ConsoleWindow::run(const ProcessCommand& command, const QString& workingDir
     if (!process_.waitForStarted(-1)) return false;
     started_ = true;
     input_->setFocus();
+    group_ = static_cast<pid_t>(process_.processId());
     exec();
     // exec() can only end through `finished`; this guards against a dialog closed otherwise.
     if (process_.state() != QProcess::NotRunning) process_.waitForFinished(-1);
+    if (closedByUser_) endGroup();
     return true;
 }
 
@@ -75,7 +110,21 @@ void ConsoleWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (process_.state() == QProcess::NotRunning) return;
     closedByUser_ = true;
-    process_.kill();
+    // A signal the programs can end on in order (KESA removes its unfinished files); what
+    // ignores it is killed a moment later.
+    if (group_ <= 0) return process_.kill();
+    ::kill(-group_, SIGTERM);
+    QTimer::singleShot(2000, this, [this] {
+        if (process_.state() != QProcess::NotRunning) ::kill(-group_, SIGKILL);
+    });
+}
+
+void ConsoleWindow::endGroup() {
+    // What is left of the group after the launcher has gone gets a moment to finish, then is
+    // killed, so that nothing runs on (and writes) behind a closed console.
+    if (group_ <= 0) return;
+    for (int wait = 0; wait < 40 && groupRuns(group_); ++wait) QThread::msleep(50);
+    if (groupRuns(group_)) ::kill(-group_, SIGKILL);
 }
 
 void ConsoleWindow::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QProcess>
 
+#include <sys/types.h>
+
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -12,7 +14,7 @@ namespace quindol {
 
 // The console of a run: a modal window that streams the program's output and sends each
 // typed line to its standard input. It closes by itself when the program ends; closing it
-// earlier ends the program (which then reports no success).
+// earlier ends the program and everything it started (which then reports no success).
 class ConsoleWindow : public QDialog {
     Q_OBJECT
 public:
@@ -32,12 +34,14 @@ protected:
 private:
     void appendOutput();
     void sendLine();
+    void endGroup();
 
     QProcess process_;
     QPlainTextEdit* output_ = nullptr;
     QLineEdit* input_ = nullptr;
     bool started_ = false;
     bool closedByUser_ = false;
+    pid_t group_ = 0;  // the process group of the run: the launcher's own process id
 };
 
 // The launcher Quinwork installs: waited runs in the console window, detached starts as usual.

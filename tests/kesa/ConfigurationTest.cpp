@@ -168,6 +168,8 @@ TEST(KesaConfigurationLimit, TwelfthLineSetsTheLimitInForceAndItsEcho) {
         {"no limit", " 0\n", std::numeric_limits<std::size_t>::max(), "     MAX. ORIENTATIONS         NMAX :  NO LIMIT"},
         {"past 32 bits", " 5000000000\n", 5000000000u, "     MAX. ORIENTATIONS         NMAX : 5000000000"},
         {"negative", " -7\n", 50000, "     MAX. ORIENTATIONS         NMAX :    50000"},
+        {"null by a slash", "/\n", 50000, ""},
+        {"null by a comma", ",\n", 50000, ""},
     };
     for (const auto& c : cases) {
         const ConfigurationResult r = parse(kWorkbenchFile + c.twelfth);

@@ -3,6 +3,7 @@
 // orientation files that are not regular files.
 #include "FourierHarmonicSums.h"
 #include "HarmonicSums.h"
+#include "HarmonicSumsChoice.h"
 #include "KesaRunSupport.h"
 #include "OrientationReader.h"
 #if __has_include("OrientationStream.h")
@@ -13,7 +14,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 
 #include <chrono>
 #include <future>
@@ -224,6 +229,43 @@ TEST(KesaHostileInput, StreamedMomentsNormaliseWeightsOfAnySize) {
 }
 #endif
 
+TEST(KesaHostileInput, WeightsSummingToZeroGiveTheSameSumsOnBothPaths) {
+    // No weight is scaled when the weights sum to 0; the streamed path spreads them as
+    // multiples of a power of two (here 8) and must bring them back to their size.
+    std::string body;
+    for (int i = 0; i < 600; ++i)
+        body += std::to_string(i * 7 % 360) + " " + std::to_string(i % 170) + " " + std::to_string(i * 13 % 360)
+                + (i % 2 == 0 ? " 8\n" : " -8\n");
+    const auto read = [&](std::size_t fewest) {
+        std::istringstream in(body);
+        LineReader lines(in);
+        OrientationSelection s;
+        s.numberToUse = 1000;
+        s.minimumWeights = {-10, -10, -10};
+        return streamOrientations(lines, s, 4, fewest, 2);
+    };
+    StreamedOrientations streamed = read(500);
+    StreamedOrientations kept = read(100000);
+    ASSERT_TRUE(streamed.moments);
+    ASSERT_EQ(kept.orientations.size(), 600u);
+    const FactorialTables tables(4);
+    const std::unique_ptr<HarmonicSums> fromMoments = streamedHarmonicSums(streamed, tables, 4);
+    ReferenceHarmonicSums reference(kept.orientations, tables);
+    double largest = 0.0, deviation = 0.0;
+    for (int l = 1; l <= 4; ++l) {
+        const DegreeFunctions degree = prepareDegree(l, 1, 1, tables);
+        const Matrix expected = reference.sum(degree);
+        const Matrix actual = fromMoments->sum(degree);
+        for (int i = 0; i < expected.rows(); ++i)
+            for (int j = 0; j < expected.cols(); ++j) {
+                largest = std::max(largest, std::fabs(expected(i, j)));
+                deviation = std::max(deviation, std::fabs(actual(i, j) - expected(i, j)));
+            }
+    }
+    ASSERT_GT(largest, 1.0);  // the unscaled weights of 8 leave sums well away from 0
+    EXPECT_LT(deviation, 1e-9 * largest);
+}
+
 TEST(KesaHostileInput, AWholeRunWithASubnormalWeightWritesFiniteCoefficients) {
     RunDirectory dir;
     writeFile(dir.work() / "W.CPa", "h1\nh2\nh3\nh4\nh5\nh6\nh7\n10 20 30 1e-310\n");
@@ -289,6 +331,45 @@ TEST(KesaHostileInput, AProgramKilledAtThePauseLeavesThePreviousResultsWhole) {
     EXPECT_EQ(previous.dir.workFile("GOLD1.HCC"), "previous HCC\n");
     EXPECT_EQ(previous.dir.workFile("GOLD1.HCU"), "previous HCU\n");
     EXPECT_EQ(previous.dir.status(), "0\n");
+}
+
+// Ended at its pause by the signals a closed console or an operator sends, the program removes
+// its fresh files (the two results and the two scratch files) before it goes.
+TEST(KesaHostileInput, AProgramEndedAtThePauseBySignalLeavesNoFreshFiles) {
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(::strsignal(signalNumber));
+        PreviousResults previous;
+        const fs::path work = previous.dir.work();
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        const std::string fixed = previous.dir.fixed().string();
+        const std::string console = (work / "console.out").string();
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {  // the program, its input a pipe that stays open
+            ::dup2(pipeEnds[0], 0);
+            ::close(pipeEnds[1]);
+            const int out = ::open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+            if (::chdir(work.c_str()) != 0) ::_exit(127);
+            ::setenv("QUINDOL_FIXED_DIR", fixed.c_str(), 1);
+            ::execl(KESA_PROGRAM, KESA_PROGRAM, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipeEnds[0]);
+        for (int i = 0; i < 400 && !contains(previous.dir.workFile("console.out"), "Press Enter"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        EXPECT_TRUE(contains(previous.dir.workFile("console.out"), "Press Enter"));
+        ::kill(pid, signalNumber);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ::close(pipeEnds[1]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << status;
+        EXPECT_EQ(previous.workFiles(), (std::vector<std::string>{"GOLD1.CPa", "GOLD1.HCC", "GOLD1.HCU", "console.out"}));
+        EXPECT_EQ(previous.dir.workFile("GOLD1.HCC"), "previous HCC\n");
+        EXPECT_EQ(previous.dir.status(), "0\n");
+    }
 }
 
 TEST(KesaHostileInput, AWriteThatFailsHalfWayLeavesThePreviousResultsWhole) {

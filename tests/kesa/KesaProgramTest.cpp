@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace kesa {
@@ -17,10 +18,10 @@ struct ProgramRun {
     std::string console;
 };
 
-ProgramRun runProgram(const RunDirectory& dir, const std::string& input) {
+ProgramRun runProgram(const RunDirectory& dir, const std::string& input, const std::string& prefix = {}) {
     std::filesystem::create_directories(dir.work());
     writeFile(dir.work() / "console.in", input);
-    const std::string command = "cd '" + dir.work().string() + "' && QUINDOL_FIXED_DIR='" + dir.fixed().string() + "' '"
+    const std::string command = "cd '" + dir.work().string() + "' && QUINDOL_FIXED_DIR='" + dir.fixed().string() + "' " + prefix + "'"
                                 + KESA_PROGRAM + "' < console.in > console.out 2>&1";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.workFile("console.out")};
@@ -61,6 +62,20 @@ TEST(KesaProgram, FailuresEndInOrderWithStatusZero) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.console.find("*** INVALID FILE NAME :  NONE.CPa"), std::string::npos) << run.console;
     EXPECT_EQ(dir.status(), "0\n");
+}
+
+TEST(KesaProgram, AConfigurationThatIsNotARegularFileIsRefusedWithoutWaiting) {
+    for (const char* kind : {"fifo", "directory"}) {
+        RunDirectory dir;
+        const std::filesystem::path configuration = dir.fixed() / "KESA.CFG";
+        if (std::string(kind) == "fifo") ASSERT_EQ(::mkfifo(configuration.c_str(), 0600), 0);
+        else std::filesystem::create_directories(configuration);
+        // `timeout` only guards against a run that waits on the FIFO for ever (exit code 124).
+        const ProgramRun run = runProgram(dir, "\n", "timeout 20 ");
+        EXPECT_EQ(run.exitCode, 1) << kind << run.console;
+        EXPECT_NE(run.console.find("is not a regular file"), std::string::npos) << kind << run.console;
+        EXPECT_EQ(dir.status(), "0\n") << kind;
+    }
 }
 
 }  // namespace

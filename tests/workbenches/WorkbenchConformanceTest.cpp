@@ -33,10 +33,16 @@
 #include "process/pelk/ModulePELK.h"
 #include "process/uvra/ModuleUVRA.h"
 #include "process/vati/ModuleVATI.h"
+#include "forms/GridCells.h"
 #include "workbenches/kit/WorkbenchFixture.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +61,7 @@ struct RowOptions {
     bool defaultsBeforeReadError = false;  // an unreadable settings file: the defaults come before its box too
     QString reportStart = u"Output files: \n"_s;  // what follows " were successful!\n\n"
     QString failureEnding = u" failed!"_s;          // the end of a failed run's box
+    QStringList unread = {};  // boxes open to typing that Save never reads (a count the check boxes keep)
 };
 
 struct WorkbenchRow {
@@ -153,13 +160,13 @@ const WorkbenchRow kWorkbenches[] = {
      u"PELK2"_s, u"OKAY2"_s, PELKLoad},
     {u"BAFE"_s, u"MenuDisplay"_s, u"MenuDisplayBAFE"_s, u"&BAFE (contour plot of 12 p.f. or ODF)  "_s, u"FormBAFE"_s,
      u"BAFE: Contour plot of pole figures or OD sections"_s, u"DEMO1.XPa"_s, u"BAFE.CFG"_s, 84, u"BAFE2"_s,
-     u"OKAY2"_s, BAFELoad, {.reportsSuccess = false}},
+     u"OKAY2"_s, BAFELoad, {.reportsSuccess = false, .unread = {u"TextNumberofselectedPlots"_s}}},
     {u"SUBE"_s, u"MenuDisplay"_s, u"MenuDisplaySUBE"_s, u"&SUBE (square ODF plot)"_s, u"FormSUBE"_s,
      u"SUBE: Rectangular Contour Plot of ODF's"_s, u"DEMO1.XPa"_s, u"SUBE2.CFG"_s, 86, u"SUBE"_s, u"OKAY2"_s, SUBELoad,
-     {.reportsSuccess = false}},
+     {.reportsSuccess = false, .unread = {u"TextSelectedPoleFigures"_s}}},
     {u"DRUL"_s, u"MenuDisplay"_s, u"MenuDisplayDRUL"_s, u"DR&UL (contour plot of 16 p.f. or ODF)"_s, u"FormDRUL"_s,
      u"DRUL: Color Display of Pole Figures and ODFs"_s, u"DEMO1.XPa"_s, u"DRUL2.CFG"_s, 88, u"DRUL"_s, u"OKAY2"_s, DRULLoad,
-     {.closeButton = u"CommandClose"_s, .reportsSuccess = false}},
+     {.closeButton = u"CommandClose"_s, .reportsSuccess = false, .unread = {u"TextSelectedPoleFigures"_s}}},
     {u"UVRA"_s, u"MenuProcess"_s, u"MenuProcessUVRA"_s, u"UVRA (ODF component volume)"_s, u"FormUVRA"_s,
      u"UVRA: Calculates orientation volume of components"_s, u"DEMO1.YOa"_s, u"UVRA.CFG"_s, 43, u"UVRA2"_s,
      u"OKAY2"_s, UVRALoad},
@@ -320,6 +327,69 @@ TEST_P(WorkbenchConformance, AbortedAndFailedRunsAreReportedAsFailed) {
         EXPECT_EQ(titles.last(), procedure("Run"));
         EXPECT_TRUE(fake.boxes.last().text.endsWith(options().failureEnding)) << fake.boxes.last().text.toStdString();
         if (kit::WorkbenchForm* form = shownForm()) form->unload();
+    }
+}
+
+// The files under `directory` that hold `text`.
+QStringList filesHolding(const QString& directory, const QByteArray& text) {
+    QStringList holding;
+    QDirIterator files(directory, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text)) holding << file.fileName();
+    }
+    return holding;
+}
+
+// Every box the user can type into and every column of every grid of the form, given a number
+// beyond a single real: the run is refused (Save says why), or the text goes through as text
+// (a title, a file name) and stands in a file written. It is never written as 0 or an infinity.
+TEST_P(WorkbenchConformance, NumbersBeyondASingleRealAreRefusedNotWrittenAsOthers) {
+    if (!options().startsProgram && row().code != u"BIVA"_s) GTEST_SKIP();
+    struct Place {
+        QString control;  // a box, or a grid
+        int column = 0;   // of a grid
+    };
+    QList<Place> places;
+    {
+        kit::WorkbenchForm* form = load();
+        ASSERT_NE(form, nullptr);
+        for (QLineEdit* box : form->findChildren<QLineEdit*>())
+            if (!box->objectName().isEmpty() && box->isEnabled() && !box->isReadOnly() && box->isVisibleTo(form) &&
+                !options().unread.contains(box->objectName()))
+                places << Place{box->objectName()};
+        for (QTableWidget* grid : form->findChildren<QTableWidget*>())
+            if (!grid->objectName().isEmpty() && grid->isEnabled() && grid->isVisibleTo(form))
+                for (int column = 1; column < gridCols(grid); ++column) places << Place{grid->objectName(), column};
+        form->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (places.isEmpty()) GTEST_SKIP() << "nothing on the form takes a number";
+    const QByteArray beyond = "1e39";
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.control.toStdString() + (place.column ? " column " + std::to_string(place.column) : ""));
+        // Each from the defaults, with nothing left of the place before.
+        QFile::remove(work.file(u"Temp.BAT"_s));
+        QFile::remove(work.file(row().settingsFile));
+        for (const QString& file : filesHolding(work.path(), beyond)) QFile::remove(file);
+        kit::WorkbenchForm* form = load();
+        ASSERT_NE(form, nullptr);
+        if (place.column == 0) {
+            form->control<QLineEdit>(place.control)->setText(QString::fromLatin1(beyond));
+        } else {
+            auto* grid = form->findChild<QTableWidget*>(place.control);
+            ASSERT_NE(grid, nullptr);
+            setGridText(grid, 1, place.column, QString::fromLatin1(beyond));
+        }
+        if (options().startsProgram) EXPECT_TRUE(installProgramAs(row().successProgram, row().commandWord));
+        click(form, options().runButton);
+        const bool ran = options().startsProgram ? QFileInfo::exists(work.file(u"Temp.BAT"_s)) : shell().ErrorFlag == 0;
+        if (ran)
+            EXPECT_FALSE(filesHolding(work.path(), beyond).isEmpty()) << "run with the value written as another number";
+        else
+            EXPECT_FALSE(fake.boxes.isEmpty()) << "refused without a word";
+        if (kit::WorkbenchForm* shown = shownForm()) shown->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "kit/NumberText.h"
 
 #include "core/listio/PlainNumber.h"
-#include "forms/FieldValue.h"
 
 #include <QLineEdit>
 
@@ -20,7 +19,9 @@ QString messageNumber(double value) {
     return text.startsWith(u'-') ? text : u' ' + text;
 }
 
-float boxNumber(const QLineEdit* box) { return box ? fieldValue(box->text()) : 0.0f; }
+std::optional<float> singleNumber(QStringView text) { return toSingle(leadingNumber(text)); }
+
+std::optional<float> boxNumber(const QLineEdit* box) { return box ? singleNumber(box->text()) : 0.0f; }
 
 std::optional<std::int16_t> boxInteger(const QLineEdit* box) {
     return roundToInt16(box ? leadingNumber(box->text()) : 0.0);

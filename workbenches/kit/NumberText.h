@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 
@@ -23,8 +24,11 @@ QString messageNumber(double value);
 // 100 x 0.6): for values computed from stored fractions.
 QString shownNumber(double value);
 
-// The number at the start of a box's text (0 when there is none), as Save reads boxes.
-float boxNumber(const QLineEdit* box);
+// The number at the start of a box's or a cell's text (0 when there is none) as a real field
+// holds it: every Save reads reals through here. Empty when it lies beyond a single's range,
+// which Save reports as "Overflow" (as for a whole number beyond its field).
+std::optional<float> singleNumber(QStringView text);
+std::optional<float> boxNumber(const QLineEdit* box);
 // The same rounded to an integer (halves to even); empty when it does not fit ("Overflow").
 std::optional<std::int16_t> boxInteger(const QLineEdit* box);
 

@@ -1,5 +1,6 @@
 #include "kit/OrientationFileFrame.h"
 
+#include "core/listio/PlainNumber.h"
 #include "kit/FormParts.h"
 
 #include <QGridLayout>
@@ -7,6 +8,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +36,25 @@ QGroupBox* orientationFormatFrame(QWidget* parent, const OrientationFrames& name
     for (const QString& caption : captions)
         layout->addWidget(optionButton(group, u"Option"_s + QString::number(++n), caption));
     return group;
+}
+
+QString orientationCountText(const DatasetRecord& record) {
+    const QString count = QString::number(record.NumOrientations);
+    return record.MoreOrientations ? u"more than "_s + count : count;
+}
+
+QString readOrientationCount(const QString& text, DatasetRecord& record) {
+    const QString moreThan = u"more than "_s;
+    const bool more = text.startsWith(moreThan);
+    const std::optional<std::int32_t> count = roundToInt32(leadingNumber(more ? text.mid(moreThan.size()) : text));
+    if (!count) return u"Overflow"_s;
+    record.NumOrientations = *count;
+    record.MoreOrientations = more ? 1 : 0;
+    return {};
+}
+
+std::int32_t orientationsOnFile(const DatasetRecord& record) {
+    return record.MoreOrientations ? std::numeric_limits<std::int32_t>::max() : record.NumOrientations;
 }
 
 Params orientationFileParams(const OrientationFrames& names) {

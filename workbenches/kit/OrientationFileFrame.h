@@ -3,6 +3,9 @@
 #include "kit/FormParts.h"
 #include "kit/Params.h"
 
+#include <QString>
+#include <cstdint>
+
 class QGroupBox;
 class QWidget;
 
@@ -30,5 +33,18 @@ QGroupBox* orientationFormatFrame(QWidget* parent, const OrientationFrames& name
 
 // Their bindings: title, path, count of orientations, format.
 Params orientationFileParams(const OrientationFrames& names = {});
+
+// The count of orientations as the box shows it: the number the header reader counted, or
+// "more than 500000" when it stopped counting there with lines left (the program that reads
+// the file counts for itself).
+QString orientationCountText(const DatasetRecord& record);
+
+// The count back from that text, as Save reads the box: "more than N" keeps the stopped count
+// N, a number is the count. "Overflow" (the record untouched) when it does not fit.
+QString readOrientationCount(const QString& text, DatasetRecord& record);
+
+// The orientations a workbench may ask a program for, skipped and used together: those
+// counted, or as many as a 32-bit count holds when the reader stopped counting.
+std::int32_t orientationsOnFile(const DatasetRecord& record);
 
 }  // namespace quindol::kit

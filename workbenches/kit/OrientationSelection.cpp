@@ -1,5 +1,6 @@
 #include "kit/OrientationSelection.h"
 
+#include "core/listio/PlainNumber.h"
 #include "forms/FocusLeave.h"
 #include "forms/MiscDifference.h"
 
@@ -7,7 +8,9 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +38,13 @@ private:
 
 QString box(const QString& code, const char16_t* name) { return u"Text"_s + code + QString::fromUtf16(name); }
 
+// The other box of the pair: the orientations on the file less this box's number. A count that
+// says "more than ..." (the reader stopped counting) stands for as many as a 32-bit count holds.
+QString otherOfPair(const QLineEdit* box, const QLineEdit* onFile) {
+    if (!onFile->text().startsWith(u"more than"_s)) return MiscDifference(box, onFile);
+    return plainNumber(double(std::numeric_limits<std::int32_t>::max()) - leadingNumber(box->text()));
+}
+
 }  // namespace
 
 Params orientationSelectionParams(const OrientationSelection& s) {
@@ -53,8 +63,8 @@ void linkSkipAndUse(QWidget* form, const QString& code) {
     auto* skip = form->findChild<QLineEdit*>(box(code, u"nskip"));
     auto* onFile = form->findChild<QLineEdit*>(u"TextSTNumber"_s);
     if (!use || !skip || !onFile) return;
-    new OnLeave(use, [=] { skip->setText(MiscDifference(use, onFile)); });
-    new OnLeave(skip, [=] { use->setText(MiscDifference(skip, onFile)); });
+    new OnLeave(use, [=] { skip->setText(otherOfPair(use, onFile)); });
+    new OnLeave(skip, [=] { use->setText(otherOfPair(skip, onFile)); });
 }
 
 }  // namespace quindol::kit

@@ -24,7 +24,8 @@ struct OrientationSelection {
 Params orientationSelectionParams(const OrientationSelection& selection);
 
 // Skip and use add up to the orientations on the file (TextSTNumber): leaving either box by the
-// user's own move sets the other.
+// user's own move sets the other. When the count says "more than ..." they add up to as many
+// as a 32-bit count holds, so that a program reading the file takes all it finds.
 void linkSkipAndUse(QWidget* form, const QString& code);
 
 }  // namespace quindol::kit

@@ -47,7 +47,10 @@ using Value = std::variant<float, std::int16_t, std::int32_t, QString>;
 
 std::optional<Value> numberFor(const Field& field, double number) {
     return std::visit(Overloaded{
-                          [&](float DatasetRecord::*) -> std::optional<Value> { return float(number); },
+                          [&](float DatasetRecord::*) -> std::optional<Value> {
+                              if (auto v = toSingle(number)) return *v;
+                              return std::nullopt;
+                          },
                           [&](std::int16_t DatasetRecord::*) -> std::optional<Value> {
                               if (auto v = roundToInt16(number)) return *v;
                               return std::nullopt;

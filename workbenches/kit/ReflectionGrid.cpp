@@ -76,18 +76,22 @@ void showReflections(QTableWidget* grid, const DatasetRecord& record) {
 
 QString readReflections(const QTableWidget* grid, DatasetRecord& record) {
     DatasetRecord::int16 values[MaxPoleFigures + 1][kIntegerColumns];
+    float weights[MaxPoleFigures + 1] = {};
     for (int i = 1; i <= MaxPoleFigures; ++i) {
         for (int col = 1; col <= kIntegerColumns; ++col) {
             const std::optional<std::int16_t> value = roundToInt16(leadingNumber(gridText(grid, i, col)));
             if (!value) return u"Overflow"_s;
             values[i][col - 1] = *value;
         }
+        const std::optional<float> weight = singleNumber(gridText(grid, i, kIntegerColumns + 1));
+        if (!weight) return u"Overflow"_s;
+        weights[i] = *weight;
     }
     std::int16_t used = 0;
     for (int i = 1; i <= MaxPoleFigures; ++i) {
         int col = 0;
         for (std::int16_t* field : integerFields(record, i)) *field = values[i][col++];
-        record.Weight[i] = static_cast<float>(leadingNumber(gridText(grid, i, kIntegerColumns + 1)));
+        record.Weight[i] = weights[i];
         if (!isEmptyReflection(record, i)) ++used;
     }
     record.NumPoleFigures = used;

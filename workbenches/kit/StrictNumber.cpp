@@ -26,6 +26,7 @@ double strictBoxNumber(const QWidget& form, const QString& name) {
     const QLineEdit* box = form.findChild<QLineEdit*>(name);
     const std::optional<double> value = box ? strictNumber(box->text()) : std::nullopt;
     if (!value) throw std::runtime_error("Type mismatch");
+    if (!toSingle(*value)) throw std::runtime_error("Overflow");
     return *value;
 }
 
@@ -42,7 +43,7 @@ QString conversionError(const QWidget* form, const QStringList& boxes) {
         if (!box) return u"Control not found: "_s + name;
         const std::optional<double> value = strictNumber(box->text());
         if (!value) return u"Type mismatch"_s;
-        if (std::abs(*value) > std::numeric_limits<float>::max()) return u"Overflow"_s;
+        if (!toSingle(*value)) return u"Overflow"_s;
     }
     return {};
 }

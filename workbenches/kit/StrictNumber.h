@@ -15,7 +15,8 @@ namespace quindol::kit {
 std::optional<double> strictNumber(const QString& text);
 
 // A form's text box read strictly, for a Save run under kit::trapErrors: its number, or the
-// error "Type mismatch" thrown (an empty box, "12abc", a missing box).
+// error thrown: "Type mismatch" (an empty box, "12abc", a missing box) or "Overflow" (beyond a
+// single real, which every field it goes into is at most).
 double strictBoxNumber(const QWidget& form, const QString& name);
 
 // The same rounded to a 32-bit integer (halves to the even neighbour). The error text of a

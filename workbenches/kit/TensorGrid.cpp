@@ -97,11 +97,18 @@ void showTensorCells(QTableWidget* grid, const DatasetRecord& record, int size) 
         for (int col = 1; col <= size; ++col) setGridText(grid, row, col, boxText(record.Tensor[row][col]));
 }
 
-void readTensorCells(const QTableWidget* grid, DatasetRecord& record, int kind) {
+QString readTensorCells(const QTableWidget* grid, DatasetRecord& record, int kind) {
     const int block = tensorBlock(kind);
+    float cells[7][7] = {};
     for (int row = 1; row <= block; ++row)
-        for (int col = 1; col <= block; ++col)
-            record.Tensor[row][col] = static_cast<float>(leadingNumber(gridText(grid, row, col)));
+        for (int col = 1; col <= block; ++col) {
+            const std::optional<float> value = singleNumber(gridText(grid, row, col));
+            if (!value) return u"Overflow"_s;
+            cells[row][col] = *value;
+        }
+    for (int row = 1; row <= block; ++row)
+        for (int col = 1; col <= block; ++col) record.Tensor[row][col] = cells[row][col];
+    return {};
 }
 
 QString tensorValueText(float value) {

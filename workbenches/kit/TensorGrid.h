@@ -53,8 +53,9 @@ void initTensorGrid(QTableWidget* grid, int rank);
 // The components of the first `size` rows and columns in their shortest text.
 void showTensorCells(QTableWidget* grid, const DatasetRecord& record, int size = kTensorSize);
 // The block of `kind` into the record: each cell's number, a cell without one ("x", empty)
-// counting as 0. Other kinds leave the tensor as it is.
-void readTensorCells(const QTableWidget* grid, DatasetRecord& record, int kind);
+// counting as 0. Other kinds leave the tensor as it is. "Overflow" (the tensor untouched) when
+// a cell's number lies beyond a single's range; empty otherwise.
+QString readTensorCells(const QTableWidget* grid, DatasetRecord& record, int kind);
 
 // "000.000": at least three digits before the point, three after, "-" for negative values
 // (12.3456 -> "012.346", -1.5 -> "-001.500").

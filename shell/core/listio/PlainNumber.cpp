@@ -97,6 +97,12 @@ double leadingNumber(QStringView text) {
     return parseDecimal(number, nullptr);
 }
 
+std::optional<float> toSingle(double value) {
+    const float single = static_cast<float>(value);
+    if (!std::isfinite(single)) return std::nullopt;
+    return single;
+}
+
 std::optional<std::int16_t> roundToInt16(double value) { return roundTo<std::int16_t>(value); }
 std::optional<std::int32_t> roundToInt32(double value) { return roundTo<std::int32_t>(value); }
 

@@ -22,6 +22,10 @@ double leadingNumber(QStringView text);
 // give an infinity, values below its smallest give 0.
 double parseDecimal(const QByteArray& number, bool* ok);
 
+// The value as a single-precision real holds it; empty when it lies beyond a single's range
+// (where a conversion to single reports "Overflow"), or is no number at all.
+std::optional<float> toSingle(double value);
+
 // Rounds to the nearest integer, halves to the even neighbour; empty when the result does
 // not fit the type.
 std::optional<std::int16_t> roundToInt16(double value);

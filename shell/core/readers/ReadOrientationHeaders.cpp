@@ -16,13 +16,15 @@ bool readCommonHeader(ListReader& file, DatasetRecord& record, Text75& title) {
            file.line(record.Fon, record.DefaultFwhm, record.MinimumWeight, record.FileType) && file.skipLines(1);
 }
 
-// The data lines left in the file, at most MaxCountedLines.
-bool countRemainingLines(ListReader& file, std::int32_t& count) {
+// The data lines left in the file, at most MaxCountedLines; `more` tells whether lines were
+// left uncounted.
+bool countRemainingLines(ListReader& file, std::int32_t& count, bool& more) {
     count = 0;
     while (count < MaxCountedLines && !file.atEnd()) {
         if (!file.skipLines(1)) return false;
         ++count;
     }
+    more = !file.atEnd();
     return true;
 }
 
@@ -39,13 +41,15 @@ void ReadOrientationFileHeader(DatasetRecord& record) {
     ListReader& file = readers::startReading(record.DataFile);
     QString word;
     std::int32_t count = 0;
+    bool more = false;
     // The convention word is a value; anything after it on its line is not a data line.
     bool succeeded = readCommonHeader(file, record, record.Title) && file.read(word);
     if (succeeded) applyConventionLetter(record, word);
     succeeded = succeeded && file.skipRestOfLine() && (record.FileType != 2 || file.skipLines(4)) &&
-                countRemainingLines(file, count);
+                countRemainingLines(file, count, more);
     if (succeeded) {
         record.NumOrientations = count;
+        record.MoreOrientations = more ? 1 : 0;
         if (count > 0) record.NumFibres = 0;
     }
     readers::finishReading(succeeded);
@@ -54,8 +58,9 @@ void ReadOrientationFileHeader(DatasetRecord& record) {
 void ReadFibreFileHeader(DatasetRecord& record) {
     ListReader& file = readers::startReading(record.DataFile2);
     std::int32_t count = 0;
+    bool more = false;
     const bool succeeded = readCommonHeader(file, record, record.Title2) && file.skipLines(1) &&
-                           countRemainingLines(file, count);
+                           countRemainingLines(file, count, more);
     if (succeeded) {
         record.NumFibres = count;
         if (count > 0) record.NumOrientations = 0;

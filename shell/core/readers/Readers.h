@@ -25,7 +25,8 @@ void ReadCoefficientHeader(DatasetRecord& record);
 
 // An orientation (component) file (DataFile): Title, symmetry, lattice, Fon, DefaultFwhm,
 // MinimumWeight, FileType, EulerLetter, EulerConvention, and the count of data lines
-// (at most 500000) into NumOrientations (NumFibres becomes 0 when the count is positive).
+// (at most 500000) into NumOrientations (NumFibres becomes 0 when the count is positive);
+// MoreOrientations says whether the count stopped there with lines left.
 void ReadOrientationFileHeader(DatasetRecord& record);
 
 // A fibre file (DataFile2): Title2, symmetry, lattice, Fon, DefaultFwhm, MinimumWeight,
@@ -39,7 +40,8 @@ void ReadFibreFileHeader(DatasetRecord& record);
 // the first three rows and columns for kind 2).
 void ReadTensorFile(DatasetRecord& record, int mode);
 
-// Largest number of data lines the orientation and fibre readers count.
+// Largest number of data lines the orientation and fibre readers count: they probe a file, a
+// program that reads it counts for itself.
 inline constexpr std::int32_t MaxCountedLines = 500000;
 
 }  // namespace quindol

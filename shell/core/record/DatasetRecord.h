@@ -87,6 +87,9 @@ struct DatasetRecord {
     int16 NumPhases = 0;
     float WeightMin1 = 0, WeightMin2 = 0, WeightMin3 = 0;
     int32 NumOrientations = 0;
+    // 1 when the orientation reader stopped counting at MaxCountedLines with data lines left:
+    // the file holds more than NumOrientations.
+    int16 MoreOrientations = 0;
     int32 NumFibres = 0;
     int32 NumSkip = 0, NumUsed = 0;
     int16 SumFlag = 0, EvenFlag = 0, OddFlag = 0;

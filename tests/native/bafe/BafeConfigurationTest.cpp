@@ -77,5 +77,46 @@ TEST(BafeConfiguration, UnreadableFilesNameTheLine) {
     EXPECT_NE(read("").error.find("the file ends before line 1"), std::string::npos);
 }
 
+// `text` with its line `number` (from 1) replaced by `replacement`.
+std::string withLine(const std::string& text, int number, const std::string& replacement) {
+    std::size_t start = 0;
+    for (int n = 1; n < number; ++n) start = text.find('\n', start) + 1;
+    return text.substr(0, start) + replacement + text.substr(text.find('\n', start));
+}
+
+// Values a hand-edited file may hold that the workbench never writes: numbers beyond the 16
+// bits the workbench keeps them in are refused (not wrapped to another device, level or
+// sector count), and a null value is refused (not left to whatever the memory held).
+TEST(BafeConfiguration, OutOfRangeAndMissingValuesAreRefusedNamingTheLine) {
+    const std::string good = testing::configurationText(EpsFile, {{"111", 1}, {"200", 0}}, "0\n2\n0\n0\n0\n1\n0\n0\n",
+                                                        {50, 100});
+    ASSERT_TRUE(read(good).configuration);
+    const struct {
+        const char* name;
+        int line;
+        const char* value;
+        const char* error;
+    } cases[] = {
+        {"device 1e10", 6, "1e10", "line 6: the output device 1e+10 is out of range"},
+        {"device 1e300", 6, "1e300", "line 6: the output device 1e+300 is out of range"},
+        {"level 3e9", 20, "3e9", "line 20: contour level 1 3e+09 is out of range"},
+        {"level 1e300", 21, "1e300", "line 21: contour level 2 1e+300 is out of range"},
+        {"sectors 4294967297", 13, "4294967297", "line 13: the sector count 4.29497e+09 is out of range"},
+        {"data minimum 1e300", 5, "1e300 345", "line 5: the data minimum 1e+300 is out of range"},
+        {"selection 1e300", 18, "'  200  ' 1e300", "line 18: the selection of plot 2 1e+300 is out of range"},
+        {"cutoff 70000", 22, "70000 0", "line 22: cutoff 1 70000 is out of range"},
+        {"flag by a slash", 8, "/", "line 8: a value is missing"},
+        {"flag by a comma", 10, ",", "line 10: a value is missing"},
+        {"level by a slash", 20, "/", "line 20: a value is missing"},
+        {"radius by a comma", 9, ",", "line 9: a value is missing"},
+        {"second cutoff missing", 22, "100 /", "line 22: a value is missing"},
+    };
+    for (const auto& c : cases) {
+        const BafeConfigurationRead r = read(withLine(good, c.line, c.value));
+        EXPECT_FALSE(r.configuration) << c.name;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.name << ": " << r.error;
+    }
+}
+
 }  // namespace
 }  // namespace bafe

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <sstream>
 
 namespace bafe {
@@ -105,14 +111,19 @@ TEST_F(BafeRunTest, BadInputEndsWithStatusZeroAndTheReasonListed) {
     };
     const std::string one = testing::configurationText(EpsFile, {{"111", 1}, {"200", 0}, {"220", 0}});
     for (const Case& c : std::vector<Case>{
-             {"no configuration", "", data, "cannot open the configuration file"},
-             {"no plot data", one, "-", "cannot open the plot data"},
+             {"no configuration", "", data, "cannot read the configuration file"},
+             {"no plot data", one, "-", "cannot read the plot data"},
              {"no selected plot", testing::configurationText(EpsFile, {{"111", 0}, {"200", 0}}), data, "no plot is selected"},
              {"truncated data", one, data.substr(0, data.rfind('\n', data.size() / 5) + 1), "the file ends inside ring"},
              {"hexagonal data", one, hexagonal, "the hexagonal grid layout cannot be plotted"},
              {"selected beyond the data", testing::configurationText(EpsFile, {{"a", 0}, {"b", 0}, {"c", 0}, {"d", 1}}), data,
               "plot 4 is selected, but the plot data holds 3 plots"},
              {"truncated configuration", one.substr(0, 40), data, "cannot read the configuration file"},
+             {"a NUL byte in a value", [&] {
+                  std::string text = one;
+                  text.replace(text.find("\n4\n1\n"), 3, std::string("\n4\0x\n", 5));
+                  return text;
+              }(), data, "line 6: \"4\\x00x\" is not a number"},
          }) {
         fs::remove(work.file("BAFE.CFG"));
         fs::remove(work.file("BAFE.INP"));
@@ -123,6 +134,71 @@ TEST_F(BafeRunTest, BadInputEndsWithStatusZeroAndTheReasonListed) {
         EXPECT_NE(listing().find(c.listed), std::string::npos) << c.name << "\n" << listing();
         EXPECT_FALSE(fs::exists(work.file("BAFE.EPS"))) << c.name;
     }
+}
+
+TEST_F(BafeRunTest, InputsThatAreNotRegularFilesAreRefusedWithoutWaiting) {
+    const std::string one = testing::configurationText(EpsFile, {{"111", 1}});
+    for (const char* input : {"BAFE.CFG", "BAFE.INP"}) {
+        for (const char* kind : {"fifo", "directory"}) {
+            SCOPED_TRACE(std::string(input) + " as a " + kind);
+            fs::remove_all(work.file("BAFE.CFG"));
+            fs::remove_all(work.file("BAFE.INP"));
+            writeFile(work.file("BAFE.CFG"), one);
+            writeFile(work.file("BAFE.INP"), testing::demoPoleFigures());
+            fs::remove(work.file(input));
+            if (std::string(kind) == "fifo") ASSERT_EQ(::mkfifo(work.file(input).c_str(), 0600), 0);
+            else fs::create_directory(work.file(input));
+            // The wait only guards against a run that waits on the FIFO for ever.
+            std::future<int> running = std::async(std::launch::async, [&] { return run(); });
+            if (running.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+                ADD_FAILURE() << "the run waits on the input";
+                const int writer = ::open(work.file(input).c_str(), O_WRONLY | O_NONBLOCK);  // lets it go on
+                if (writer >= 0) ::close(writer);
+            }
+            EXPECT_NE(running.get(), 0);
+            EXPECT_EQ(status(), "0\n");
+            EXPECT_NE(listing().find("is not a regular file"), std::string::npos) << listing();
+            EXPECT_FALSE(fs::exists(work.file("BAFE.EPS")));
+        }
+    }
+}
+
+// Links planted at the names BAFE writes (the results, their temporary names of old, the
+// listing, the status) are replaced or left alone; their targets are never written.
+TEST_F(BafeRunTest, LinksPlantedAtItsNamesAreNotFollowed) {
+    for (const int device : {EpsFile, PsFile}) {
+        for (const char* name : {"BAFE.EPS", "BAFE.EPS.part", "BAFE.PS", "BAFE.PS.part", "BAFE.LST", "STATUS.TEX",
+                                 "STATUS.TEX.part"}) {
+            SCOPED_TRACE(std::to_string(device) + " " + name);
+            writeFile(work.file("BAFE.CFG"), testing::configurationText(device, {{"111", 1}}));
+            writeFile(work.file("victim.txt"), "keep me\n");
+            fs::remove(work.file(name));
+            fs::create_symlink(work.file("victim.txt"), work.file(name));
+            EXPECT_EQ(run(), 0) << listing();
+            EXPECT_EQ(readFile(work.file("victim.txt")), "keep me\n");
+            EXPECT_EQ(status(), "1\n");
+            fs::remove(work.file(name));
+        }
+    }
+}
+
+TEST_F(BafeRunTest, AResultNameTakenByADirectoryFailsWithoutLeavingAPart) {
+    writeFile(work.file("BAFE.CFG"), testing::configurationText(EpsFile, {{"111", 1}}));
+    fs::create_directory(work.file("BAFE.EPS"));
+    EXPECT_NE(run(), 0);
+    EXPECT_EQ(status(), "0\n");
+    EXPECT_NE(listing().find("cannot write"), std::string::npos) << listing();
+    for (const fs::directory_entry& entry : fs::directory_iterator(work.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos) << entry.path();
+}
+
+TEST_F(BafeRunTest, AnOutOfRangeDeviceIsListedAsWritten) {
+    std::string text = testing::configurationText(EpsFile, {{"111", 1}});
+    text.replace(text.find("\n4\n1\n"), 3, "\n1e10\n");
+    writeFile(work.file("BAFE.CFG"), text);
+    EXPECT_NE(run(), 0);
+    EXPECT_NE(listing().find("the output device 1e+10 is out of range"), std::string::npos) << listing();
+    EXPECT_EQ(listing().find("1410065408"), std::string::npos);
 }
 
 }  // namespace

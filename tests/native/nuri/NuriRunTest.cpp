@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <future>
 #include <sstream>
 
 namespace nuri::testing {
@@ -104,8 +111,8 @@ TEST_F(NuriRunTest, BadInputEndsWithStatusZeroAndTheReasonListed) {
     const std::string good = coefficientFileText(set);
     const std::string rows = "1 1 1 1 1 1\n";
     const std::vector<BadInput> cases = {
-        {"no configuration", "", "", "cannot open the configuration file"},
-        {"no coefficient file", configurationText(8, 1, 0, rows), "-", "cannot open the coefficient file"},
+        {"no configuration", "", "", "cannot read the configuration file"},
+        {"no coefficient file", configurationText(8, 1, 0, rows), "-", "cannot read the coefficient file"},
         {"coefficients cut after a record", configurationText(8, 1, 0, rows),
          good.substr(0, good.rfind('\n', good.size() / 2) + 1), "the file ends at line"},
         {"coefficients cut inside a record", configurationText(8, 1, 0, rows), good.substr(0, good.size() / 2 + 7),
@@ -122,6 +129,12 @@ TEST_F(NuriRunTest, BadInputEndsWithStatusZeroAndTheReasonListed) {
         {"weights of nothing", configurationText(8, 2, 0, "1 1 1 1 2 0\n2 0 0 1 1 0\n"), "", "add up to 0"},
         {"not a number", configurationText(8, 1, 0, "1 x 1 1 1 1\n"), "", "\"x\" is not a number"},
         {"truncated configuration", "0 200\n\"t\"\n", "", "the file ends"},
+        {"a NUL byte in a value", configurationText(8, 1, 0, std::string("1 1\0x 1 1 1 1\n", 14)), "",
+         "line 8: \"1\\x00x\" is not a number"},
+        {"null values in a row", configurationText(8, 1, 0, ",,,,,1\n"), "", "line 8: a value is missing"},
+        {"a row ended by a slash", configurationText(8, 1, 0, "1 1 1 1 /\n"), "", "line 8: a value is missing"},
+        {"null L max", "0 200\n\"t\"\nNURI.INP\n7 3\n1 1 1 90 90 90\n10 2.5 1 8\n,1,0\n" + rows, "",
+         "line 7: a value is missing"},
         {"no crystal cell", configurationText(8, 1, 0, rows), [&] {
              std::string text = good;
              text.replace(text.find("     1.000     1.000"), 10, "     0.000");
@@ -146,6 +159,100 @@ TEST_F(NuriRunTest, BadInputEndsWithStatusZeroAndTheReasonListed) {
         EXPECT_NE(listing().find("*** NURI ERROR"), std::string::npos) << c.name;
         EXPECT_FALSE(fs::exists(work.file("NURI.XHP"))) << c.name;
     }
+}
+
+TEST_F(NuriRunTest, InputsThatAreNotRegularFilesAreRefusedWithoutWaiting) {
+    const std::string good = coefficientFileText(set);
+    for (const fs::path& input : {fixed() / "VESK.CFG", work.file("NURI.INP")}) {
+        for (const char* kind : {"fifo", "directory"}) {
+            SCOPED_TRACE(input.filename().string() + " as a " + kind);
+            fs::remove_all(fixed() / "VESK.CFG");
+            fs::remove_all(work.file("NURI.INP"));
+            writeFile(fixed() / "VESK.CFG", configurationText(8, 1, 0, "1 1 1 1 1 1\n"));
+            writeFile(work.file("NURI.INP"), good);
+            fs::remove(input);
+            if (std::string(kind) == "fifo") ASSERT_EQ(::mkfifo(input.c_str(), 0600), 0);
+            else fs::create_directory(input);
+            // The wait only guards against a run that waits on the FIFO for ever.
+            std::future<int> running = std::async(std::launch::async, [&] { return run(); });
+            if (running.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+                ADD_FAILURE() << "the run waits on the input";
+                const int writer = ::open(input.c_str(), O_WRONLY | O_NONBLOCK);  // lets it go on
+                if (writer >= 0) ::close(writer);
+            }
+            EXPECT_NE(running.get(), 0);
+            EXPECT_EQ(status(), "0\n");
+            EXPECT_NE(listing().find("is not a regular file"), std::string::npos) << listing();
+            EXPECT_FALSE(fs::exists(work.file("NURI.XHP")));
+        }
+    }
+}
+
+// Links planted at the names NURI writes (its result, the temporary names of old, the listing,
+// the status) are replaced or left alone; their targets are never written.
+TEST_F(NuriRunTest, LinksPlantedAtItsNamesAreNotFollowed) {
+    writeFile(fixed() / "VESK.CFG", configurationText(8, 1, 0, "1 1 1 1 1 1\n"));
+    for (const fs::path& name : {work.file("NURI.XHP"), work.file("NURI.XHP.part"), work.file("NURI.LST"),
+                                 fixed() / "STATUS.TEX", fixed() / "STATUS.TEX.part"}) {
+        SCOPED_TRACE(name.filename().string());
+        writeFile(work.file("victim.txt"), "keep me\n");
+        fs::remove(name);
+        fs::create_symlink(work.file("victim.txt"), name);
+        EXPECT_EQ(run(), 0) << listing();
+        EXPECT_EQ(readFile(work.file("victim.txt")), "keep me\n");
+        EXPECT_EQ(status(), "1\n");
+        EXPECT_FALSE(fs::is_symlink(work.file("NURI.XHP")));
+        EXPECT_NE(readFile(work.file("NURI.XHP")).find("Pole figure 1 1 1"), std::string::npos);
+        fs::remove(name);
+    }
+}
+
+// Figures beyond what the file holds are written as the nearest limit, whatever their size,
+// as the listing says; figures past any number are refused.
+TEST_F(NuriRunTest, ValuesBeyondTheFilesRangeAreWrittenAsTheNearestLimit) {
+    for (const double scale : {1e7, 1e30}) {
+        SCOPED_TRACE(scale);
+        CoefficientSet large = set;
+        for (kesa::Matrix& degree : large.degrees)
+            for (int i = 0; i < degree.rows(); ++i)
+                for (int j = 0; j < degree.cols(); ++j) degree(i, j) *= scale;
+        writeFile(work.file("NURI.INP"), coefficientFileText(large));
+        writeFile(fixed() / "VESK.CFG", configurationText(8, 1, 0, "1 1 1 0 1 1\n"));
+        ASSERT_EQ(run(), 0) << listing();
+        std::ifstream in(work.file("NURI.XHP"));
+        const programs::PoleFigureRead read = programs::readPoleFigureFile(in);
+        ASSERT_EQ(read.error, "");
+        const auto expected = harmonicFigures(large, 8, Task::PoleFigures, {FigureRequest{FigureMember{{1, 1, 1}, false, 1}}},
+                                              programs::fileGrid());
+        int high = 0, low = 0;
+        for (int ring = 0; ring < programs::kGridRings; ++ring)
+            for (int a = 0; a < programs::kGridAzimuths; ++a) {
+                const double value = expected[0][programs::gridIndex(ring, a)];
+                const int written = read.figures[0].value(ring, a);
+                if (value > 99.99) EXPECT_EQ(written, 9999) << value;
+                else if (value < -9.99) EXPECT_EQ(written, -999) << value;
+                else EXPECT_EQ(written, std::lround(100 * value));
+                high += value > 99.99;
+                low += value < -9.99;
+            }
+        EXPECT_GT(high, 0);
+        EXPECT_GT(low, 0);
+        EXPECT_NE(listing().find("written as the nearest of those limits"), std::string::npos);
+    }
+}
+
+TEST_F(NuriRunTest, OverlapWeightsNearTheEndOfTheRangeShareAsSmallOnesDo) {
+    const auto file = [&](const std::string& weights) {
+        writeFile(fixed() / "VESK.CFG", configurationText(8, 2, 0, "1 1 1 0 2 " + weights));
+        EXPECT_EQ(run(), 0) << listing();
+        const std::string text = readFile(work.file("NURI.XHP"));
+        return text.substr(text.find('\n', text.find("Grid:")));  // the values, not the notes
+    };
+    // Two weights of 1e308 overflow a plain sum; two of 1e-320 lose digits in it.
+    const std::string plain = file("1\n2 0 0 0 1 1\n");
+    EXPECT_EQ(file("1e308\n2 0 0 0 1 1e308\n"), plain);
+    EXPECT_EQ(file("1e-320\n2 0 0 0 1 1e-320\n"), plain);
+    EXPECT_NE(file("1\n2 0 0 0 1 3\n"), plain);  // the weights do count
 }
 
 }  // namespace

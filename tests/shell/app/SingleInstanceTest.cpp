@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <unistd.h>
 
 namespace quindol {
@@ -52,49 +54,31 @@ private:
     QByteArray previous_;
 };
 
-TEST(SingleInstance, DefaultLockIsWhereOnlyTheUserCanWrite) {
-    QTemporaryDir dir;  // made accessible to its owner alone
-    const QString runtime = dir.filePath("runtime");
-    const QString shared = dir.filePath("shared");
-    const QString fixed = dir.filePath("fixed");
-    ASSERT_TRUE(QDir().mkpath(runtime) && QDir().mkpath(shared) && QDir().mkpath(fixed));
-    ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    ASSERT_TRUE(QFile::setPermissions(shared, QFile::permissions(shared) | QFile::WriteOther | QFile::ExeOther));
-    const ScopedEnvironment fixedDir("QUINDOL_FIXED_DIR", fixed.toLocal8Bit());
-    const QString name = QStringLiteral("/Quinwork-%1.lock").arg(::getuid());
-
-    const struct {
-        const char* what;
-        QByteArray runtimeDir;
-        QString expected;
-    } cases[] = {
-        {"private runtime directory", runtime.toLocal8Bit(), runtime + name},
-        {"no runtime directory", QByteArray(), fixed + name},
-        {"runtime directory others may enter", shared.toLocal8Bit(), fixed + name},
-        {"relative runtime directory", "runtime", fixed + name},
-        {"missing runtime directory", dir.filePath("none").toLocal8Bit(), fixed + name},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", c.runtimeDir);
-        EXPECT_EQ(SingleInstance::defaultLockPath(), c.expected);
-    }
-}
-
-TEST(SingleInstance, LocksPlantedInTheTemporaryDirectoryAreIgnored) {
+// The lock belongs to the user and the work directory, whatever the runtime directory of the
+// start says: two starts on one directory meet at one lock, starts on two directories do not.
+TEST(SingleInstance, OneLockPerUserAndWorkDirectory) {
     QTemporaryDir dir;
-    const QString temporary = dir.filePath("tmp");
-    const QString runtime = dir.filePath("runtime");
-    ASSERT_TRUE(QDir().mkpath(temporary) && QDir().mkpath(runtime));
-    ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    // What another user could leave in the shared temporary directory: a directory in the way.
-    ASSERT_TRUE(QDir(temporary).mkdir(QStringLiteral("Quinwork-%1.lock").arg(::getuid())));
+    const QString work = dir.filePath("work");
+    const QString other = dir.filePath("other");
+    ASSERT_TRUE(QDir().mkpath(work) && QDir().mkpath(other));
+    EXPECT_EQ(SingleInstance::lockPathFor(work), work + QStringLiteral("/.Quinwork-%1.lock").arg(::getuid()));
 
-    const ScopedEnvironment tmp("TMPDIR", temporary.toLocal8Bit());
-    const ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-    SingleInstance instance;
-    EXPECT_TRUE(instance.acquire());
-    EXPECT_TRUE(instance.problem().isEmpty());
+    const QString runtimeA = dir.filePath("runtimeA");
+    const QString runtimeB = dir.filePath("runtimeB");
+    for (const QString& runtime : {runtimeA, runtimeB}) {
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    std::optional<ScopedEnvironment> runtimeDir;
+    runtimeDir.emplace("XDG_RUNTIME_DIR", runtimeA.toLocal8Bit());
+    SingleInstance first;
+    ASSERT_TRUE(first.acquire(work));
+    runtimeDir.reset();
+    runtimeDir.emplace("XDG_RUNTIME_DIR", runtimeB.toLocal8Bit());
+    SingleInstance second;
+    EXPECT_FALSE(second.acquire(work));
+    SingleInstance elsewhere;
+    EXPECT_TRUE(elsewhere.acquire(other));
 }
 
 TEST(SingleInstance, LockThatCannotBeMadeLetsTheStartGoOnAndSaysWhere) {

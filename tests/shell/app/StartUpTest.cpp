@@ -177,5 +177,34 @@ TEST_F(StartUpTest, SecondInstanceIsRefused) {
     EXPECT_EQ(fake.boxes[0].icon, MsgIcon::Warning);
 }
 
+// Two starts by one user on one work directory, from sessions with different runtime
+// directories: the second is refused.
+TEST_F(StartUpTest, ASecondStartOnTheSameWorkDirectoryIsRefusedWhateverItsRuntimeDirectory) {
+    QTemporaryDir runtimes;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const auto useRuntime = [&](const char* name) {
+        const QString runtime = runtimes.filePath(name);
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    };
+    useRuntime("a");
+    SingleInstance first;
+    StartUp one(first);
+    const bool firstStarted = one.begin();
+    useRuntime("b");
+    SingleInstance second;
+    StartUp two(second);
+    const bool secondStarted = two.begin();
+    if (savedRuntime.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+    else qputenv("XDG_RUNTIME_DIR", savedRuntime);
+
+    EXPECT_TRUE(firstStarted);
+    EXPECT_FALSE(secondStarted);
+    EXPECT_EQ(two.welcomeWindow(), nullptr);
+    ASSERT_FALSE(fake.boxes.isEmpty());
+    EXPECT_TRUE(fake.boxes.last().text.startsWith("QUINDOL is already running")) << fake.boxes.last().text.toStdString();
+}
+
 }  // namespace
 }  // namespace quindol

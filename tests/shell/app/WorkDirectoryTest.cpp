@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <thread>
+#include <vector>
+
 namespace quindol {
 namespace {
 
@@ -119,6 +124,28 @@ TEST_F(WorkDirectory, ReadOnlyInstallationGivesTheSeededPerUserDirectory) {
     if (writesAnywhere) GTEST_SKIP() << "this user writes anywhere (root); the package test covers it";
     EXPECT_EQ(chosen.directory, perUserWorkDirectory());
     EXPECT_EQ(readAll(QDir(chosen.directory).filePath("DEMO1.XPa")), "demo pole figures\n");
+}
+
+// Several first starts at once (each seeding its own copy): one copy is put in place, the
+// others find the directory complete and use it; none fails and no copy is left behind.
+TEST_F(WorkDirectory, FirstStartsAtOnceAllUseTheDirectoryOneOfThemMade) {
+    const QDir in(installation);
+    for (int n = 0; n < 200; ++n)  // enough to copy that the starts overlap
+        ASSERT_TRUE(writeFile(in.filePath(QStringLiteral("DATA%1.XPa").arg(n)), QByteArray(4096, 'x')));
+    const QString own = perUserWorkDirectory();
+    constexpr int kStarts = 4;
+    std::atomic<int> ready{0};
+    std::vector<std::future<QString>> starts;
+    for (int n = 0; n < kStarts; ++n)
+        starts.push_back(std::async(std::launch::async, [&] {
+            ++ready;
+            while (ready < kStarts) std::this_thread::yield();
+            return preparePerUserWorkDir(own, installation);
+        }));
+    for (std::future<QString>& start : starts) EXPECT_EQ(start.get(), QString());
+    EXPECT_EQ(readAll(QDir(own).filePath("DATA199.XPa")), QByteArray(4096, 'x'));
+    const QStringList left = QDir(QFileInfo(own).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left, QStringList{"quindol"});
 }
 
 }  // namespace

@@ -7,11 +7,17 @@
 #include "ui/ConsoleWindow.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace quindol {
 namespace {
@@ -67,6 +73,41 @@ TEST(ConsoleWindow, RunShowsOutputAndPassesTypedLines) {
     EXPECT_EQ(runLog().session()[0].end.transcript, "OKAY: press Enter to continue\ngo on\nOKAY: done\n");
     EXPECT_TRUE(work.read("RUN.LOG").endsWith("OKAY: press Enter to continue\ngo on\nOKAY: done\n"));
     runLog().clearSession();
+}
+
+// Whether process `pid` still runs (a zombie waiting to be reaped does not).
+bool running(qint64 pid) {
+    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0) return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype end = text.lastIndexOf(')');
+    return end < 0 || text.mid(end + 2, 1) != "Z";
+}
+
+// Closing the console ends the program the launcher started too, not only the launcher's
+// shell, also when the program does not end on the polite signal.
+TEST(ConsoleWindow, ClosingItEndsEveryProgramOfTheRun) {
+    const struct {
+        const char* name;
+        QString script;
+    } cases[] = {
+        {"a program that ends on SIGTERM", QStringLiteral("sleep 60 & echo $! > child.pid; echo waiting; wait")},
+        {"a program that ignores it", QStringLiteral("trap '' TERM; sleep 60 & echo $! > child.pid; echo waiting; wait")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ConsoleWindow console;
+        WhenConsoleShows closer("waiting", [](ConsoleWindow& window) { window.close(); });
+        console.run({"/bin/sh", {"-c", c.script}}, dir.path());
+        EXPECT_TRUE(console.end().endedByUser);
+        QFile pidFile(dir.filePath("child.pid"));
+        ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+        const qint64 child = pidFile.readAll().trimmed().toLongLong();
+        for (int i = 0; i < 100 && running(child); ++i) QThread::msleep(50);  // reaped by init
+        EXPECT_FALSE(running(child)) << child;
+    }
 }
 
 TEST(ConsoleWindow, ClosingItIsToldAsEndedByTheUser) {

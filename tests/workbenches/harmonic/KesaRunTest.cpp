@@ -200,6 +200,46 @@ TEST_F(KesaRun, MaximumOrientationsRefusesWhatIsNotACount) {
     }
 }
 
+// A map with more data lines than the header reader counts: the form says so, "Number to use"
+// asks for everything (or as many as typed, beyond the count), and with no limit every
+// orientation reaches KESA, which counts them itself.
+TEST_F(KesaRun, AMapBeyondTheCountedLinesReachesKesaWhole) {
+    ASSERT_TRUE(installStagedKesa());
+    const QString data = work.file(u"MAP.CPa"_s);
+    work.write(u"MAP.CPa"_s, orientationFile(600000));
+    const struct {
+        QString typedUse;     // empty: as the form shows it
+        QByteArray line8;
+        QByteArray summary;
+    } cases[] = {
+        {QString(), "2147483647 0 1", "NUMBER SINGLE ORIENTATIONS    : 600000  OUT OF 600000"},
+        {u"550000"_s, "550000 0 1", "NUMBER SINGLE ORIENTATIONS    : 550000  OUT OF 550000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typedUse.toStdString());
+        FormKESA& f = load();
+        fake.chooseFile(data);
+        f.CommandChangeFile->click();
+        ASSERT_EQ(f.TextDataFile->text(), data);
+        EXPECT_EQ(f.TextSTNumber->text(), u"more than 500000"_s);
+        EXPECT_EQ(f.control<QLineEdit>(u"TextKESAns"_s)->text(), u"2147483647"_s);
+        if (!c.typedUse.isEmpty()) f.control<QLineEdit>(u"TextKESAns"_s)->setText(c.typedUse);
+        f.control<QLineEdit>(u"TextKESAnmax"_s)->setText(u"0"_s);
+        forgetBoxes();
+        QFile::remove(work.file(u"RUN.LOG"_s));
+        f.CommandRun->click();
+
+        EXPECT_EQ(shell().ErrorFlag, 0) << boxTitles().join(u", "_s).toStdString();
+        const QList<QByteArray> cfg = fileBytes(fixedFile(u"KESA.CFG"_s)).split('\n');
+        ASSERT_GE(cfg.size(), 12);
+        EXPECT_EQ(cfg.at(7), c.line8);
+        EXPECT_EQ(cfg.at(11), "0");
+        EXPECT_TRUE(work.read(u"RUN.LOG"_s).contains(c.summary)) << work.read(u"RUN.LOG"_s).right(2000).toStdString();
+        f.CommandCancel->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A settings file from before the box reads as an empty box; a damaged line 12 is refused
 // like any unreadable settings file.
 TEST_F(KesaRun, MaximumOrientationsReadsOlderAndDamagedSettingsFiles) {

@@ -108,6 +108,36 @@ TEST_F(RuniWorkbench, EditorRefusesMissingDataAndAnEmptyTableAndKeepsTheFileUnwr
     EXPECT_EQ(control(u"TextDataFile"_s)->text(), work.file(u"DEMO2.CPa"_s));
 }
 
+// Each real box and the weight column of the editor, given a number beyond a single real: OK
+// says "Overflow" and writes no file (never one holding "inf").
+TEST_F(RuniWorkbench, EditorRefusesNumbersBeyondASingleReal) {
+    const struct {
+        QString box;  // empty: the weight cell of row 1
+    } cases[] = {{u"Textfon"_s}, {u"Textstand"_s}, {u"Textweighmi"_s}, {u"TextA"_s}, {u"TextGamma"_s}, {QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box.isEmpty() ? "weight" : c.box.toStdString());
+        ScriptedModalDisplay display;
+        load();
+        const QString file = work.file(u"BEYOND.CPT"_s);
+        QFile::remove(file);
+        display.whileShown(u"FormLOBYN"_s, [&](QDialog& editor) {
+            fillEditor(editor, fake, file, {{u"10"_s, u"20"_s, u"30"_s, u"50"_s, u"5"_s}});
+            // The weight cell is in percent: 1e41 % is the fraction 1e39.
+            if (c.box.isEmpty()) setGridText(gridOf(editor, u"GridComponent"_s), 1, 4, u"1e41"_s);
+            else editor.findChild<QLineEdit*>(c.box)->setText(u"1e39"_s);
+            forgetBoxes();
+            editor.findChild<QPushButton*>(u"CommandRun"_s)->click();
+            ASSERT_FALSE(fake.boxes.isEmpty());
+            EXPECT_EQ(fake.boxes.last().text, u"Overflow"_s);
+            editor.findChild<QPushButton*>(u"CommandCancel"_s)->click();
+        });
+        click(u"Command1"_s);
+        EXPECT_FALSE(QFileInfo::exists(file));
+        form().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(RuniWorkbench, RunWritesTheNonEmptyReflectionsReportsAndCopies) {
     load();
     const QString data = work.file(u"DEMO2.CPa"_s);

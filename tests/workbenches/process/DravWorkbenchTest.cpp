@@ -105,6 +105,22 @@ TEST_F(DravWorkbench, UpperTriangleIsWrittenWithZerosBelowTheDiagonalAndReopensW
     EXPECT_EQ(in<QLineEdit>(tensorForm(), u"TextTensorTitle2"_s)->text(), u"GPa"_s);
 }
 
+// A cell beyond a single real is refused as "Overflow"; the tensor file stays as it was and
+// can be opened again (it never holds "inf").
+TEST_F(DravWorkbench, ACellBeyondASingleRealIsRefusedAndTheFileKept) {
+    const QByteArray before = work.read(u"DEMO6.TEa"_s);
+    DRAVLoad(true);
+    ASSERT_EQ(shell().ErrorFlag, 0);
+    FormTENSOR& dialog = tensorForm();
+    forgetBoxes();
+    setGridText(dialog.grid(), 1, 1, u"1e39"_s);
+    in(dialog, u"CommandRun"_s)->click();
+    EXPECT_EQ(shell().ErrorFlag, -1);
+    ASSERT_EQ(boxTitles(), QStringList{u"TENSORSaveError"_s});
+    EXPECT_EQ(fake.boxes[0].text, u"Overflow"_s);
+    EXPECT_EQ(work.read(u"DEMO6.TEa"_s), before);
+}
+
 TEST_F(DravWorkbench, ValuesAreWrittenAsThreeDigitsPointThreeDigits) {
     const struct {
         float value;

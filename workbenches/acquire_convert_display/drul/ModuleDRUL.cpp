@@ -23,6 +23,9 @@ namespace {
 
 using R = DatasetRecord;
 
+// What a rotation beyond a single's range is taken as: outside the allowed turn.
+constexpr double kOutOfRange = 1e9;
+
 constexpr int kMostPlots = 16;
 
 // Leaving the rotation box rounds it to whole degrees; outside -360..360 it starts again at 0.
@@ -35,7 +38,7 @@ protected:
         if (watched != box_ || event->type() != QEvent::FocusOut ||
             !userLeftControl(static_cast<QFocusEvent*>(event)->reason()))
             return false;
-        const double degrees = std::nearbyint(kit::boxNumber(box_));
+        const double degrees = std::nearbyint(kit::boxNumber(box_).value_or(kOutOfRange));
         if (degrees >= -360 && degrees <= 360) {
             box_->setText(kit::boxText(int(degrees)));
             return false;
@@ -63,7 +66,7 @@ void wireFields(kit::WorkbenchForm& form) {
     auto* rotation = form.control<QLineEdit>(u"TextAzimuthalRotation"_s);
     QObject::connect(minimum, &QLineEdit::textChanged, contours, [contours] { contours->setText(u"0"_s); });
     QObject::connect(contours, &QLineEdit::textChanged, minimum,
-                     [contours, minimum] { minimum->setEnabled(kit::boxNumber(contours) <= 0); });
+                     [contours, minimum] { minimum->setEnabled(kit::boxNumber(contours).value_or(1) <= 0); });
     rotation->installEventFilter(new RotationLeave(rotation));
 }
 

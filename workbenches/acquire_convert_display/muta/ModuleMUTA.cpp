@@ -136,7 +136,7 @@ void wireSteps(const QWidget& form) {
 // Leaving any graphics range checks all nine; the first one outside 0 to 360 is named.
 void checkSectionAngles(const QWidget& form) {
     for (const QString& name : FormMUTA::sectionBoxes()) {
-        if (Allowed::between(0, 360).contains(fieldValue(box(form, name)->text()))) continue;
+        if (fieldAllows(Allowed::between(0, 360), box(form, name)->text())) continue;
         ui().message(applicationTitle(), u"Section Angle is out of Range"_s, MsgIcon::Warning);
         return;
     }
@@ -193,16 +193,20 @@ QString save(kit::WorkbenchForm& form, R& r) {
     r.FixedAngleCode = 0;
     r.FixedAngle = 0;
     for (const Rotation& rotation : kRotations) {
-        const float angle = kit::boxNumber(box(form, QString::fromUtf16(rotation.box)));
-        if (angle == 0) continue;
+        const std::optional<float> angle = kit::boxNumber(box(form, QString::fromUtf16(rotation.box)));
+        if (!angle) return u"Overflow"_s;
+        if (*angle == 0) continue;
         r.FixedAngleCode = rotation.code;
-        r.FixedAngle = angle;
+        r.FixedAngle = *angle;
     }
     const QStringList sections = FormMUTA::sectionBoxes();
     const QStringList free = FormMUTA::freeBoxes();
     for (int n = 0; n < 9; ++n) {
-        r.Sections[n + 1] = kit::boxNumber(box(form, sections.at(n)));
-        r.FreeSections[n + 1] = kit::boxNumber(box(form, free.at(n)));
+        const std::optional<float> section = kit::boxNumber(box(form, sections.at(n)));
+        const std::optional<float> freeSection = kit::boxNumber(box(form, free.at(n)));
+        if (!section || !freeSection) return u"Overflow"_s;
+        r.Sections[n + 1] = *section;
+        r.FreeSections[n + 1] = *freeSection;
     }
     // The free grid is written when any of its maxima is set.
     r.SectionMode = r.FreeSections[4] == 0 && r.FreeSections[5] == 0 && r.FreeSections[6] == 0 ? 0 : 1;

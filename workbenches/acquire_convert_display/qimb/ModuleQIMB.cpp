@@ -80,7 +80,11 @@ void readForm(FormQIMB& form, R& r) {
     r.Title = box(form, u"TextTitle"_s)->text();
     r.DataFile = box(form, u"TextDataFile"_s)->text();
     float* angles[] = {&r.LatticeAlpha, &r.LatticeBeta, &r.LatticeGamma};
-    for (int n = 0; n < 3; ++n) *angles[n] = kit::boxNumber(box(form, FormQIMB::angleBoxes().at(n)));
+    for (int n = 0; n < 3; ++n) {
+        const std::optional<float> angle = kit::boxNumber(box(form, FormQIMB::angleBoxes().at(n)));
+        if (!angle) throw std::runtime_error("Overflow");
+        *angles[n] = *angle;
+    }
     bool allZero = true;
     for (int n = 0; n < 6; ++n) {
         const std::optional<std::int16_t> index = kit::boxInteger(box(form, FormQIMB::indexBoxes().at(n)));

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -76,6 +77,12 @@ bool readLimit(const QString& settingsPath) {
     }
     maxOrientations = line;
     return true;
+}
+
+// The parameters without the count of orientations, whose box may say more than a number.
+kit::Params withoutCount(kit::Params params) {
+    params.removeIf([](const kit::Param& p) { return p.control == u"TextSTNumber"_s; });
+    return params;
 }
 
 // ReadCFG's warnings: the symmetry first (a missing one is only noted), then, with a missing
@@ -151,20 +158,23 @@ const kit::Declaration kKESA{
                                                  KeyFilter::None}) +
                     kit::Params{{u"TextKESAGauss"_s, u"Gauss Width (Deg.)"_s, &R::GaussWidth, 10, KeyFilter::Real},
                                 {u"TextKESAlmax"_s, u"L max (<48)"_s, &R::Lmax, 22, KeyFilter::Integer}}}},
-    // Shown and read back; the lattice boxes check their own values (FormKESA).
-    .params = kit::orientationFileParams() + kit::latticeParams(),
+    // Shown and read back; the lattice boxes check their own values (FormKESA). The count is
+    // shown and read back by the update and save below: it may say "more than 500000".
+    .params = withoutCount(kit::orientationFileParams()) + kit::latticeParams(),
     .configLines = [](kit::ConfigLines& cfg, R& r) { describeKESACfg(cfg, r, r.DataFile); },
     .saveChecks = {{&R::SampleSymmetry, Allowed::between(1, 11), u"Crystal Symmetry is out of Range"_s},
                    {&R::NumPhases, Allowed::between(1, 3), u"Phase number is out of Range"_s},
                    {&R::GaussWidth, Allowed::between(1, 100), u"Gauss Width is out of Range"_s},
                    {&R::Lmax, Allowed::between(1, 47), u"L max is out of Range"_s},
                    {&R::NumOrientations, Allowed::greaterThan(0), u"Number of Orientations is out of Range"_s},
+                   // KESA counts for itself when the header reader stopped counting: then any
+                   // number it takes is allowed.
                    {.field = &R::NumSkip,
                     .message = u"Number of skips is out of Range"_s,
-                    .fails = [](const R& r) { return r.NumSkip < 0 || r.NumSkip > r.NumOrientations; }},
+                    .fails = [](const R& r) { return r.NumSkip < 0 || r.NumSkip > kit::orientationsOnFile(r); }},
                    {.field = &R::NumUsed,
                     .message = u"Number of skips is out of Range"_s,
-                    .fails = [](const R& r) { return r.NumUsed < 0 || r.NumUsed > r.NumOrientations; }},
+                    .fails = [](const R& r) { return r.NumUsed < 0 || r.NumUsed > kit::orientationsOnFile(r); }},
                    {.field = &R::NumUsed,
                     .message = u"Maximum orientations is out of Range"_s,
                     .control = kLimitBox,
@@ -192,14 +202,20 @@ const kit::Declaration kKESA{
                 kit::selectCrystalSymmetry(&f, r.CrystalSymmetry);
                 f.ComboSampleSymmetry->setCurrentIndex(r.SampleSymmetry - 1);
                 f.control<QLineEdit>(kLimitBox)->setText(maxOrientations);
+                f.TextSTNumber->setText(kit::orientationCountText(r));
             },
         .save =
             [](kit::WorkbenchForm& f, R& r) {
                 r.TransposeFlag = static_cast<FormKESA&>(f).CheckTrans->isChecked() ? 1 : 0;
                 maxOrientations = f.control<QLineEdit>(kLimitBox)->text().trimmed();
-                return QString();
+                return kit::readOrientationCount(static_cast<FormKESA&>(f).TextSTNumber->text(), r);
             },
-        .beforeUpdate = [](R& r) { r.NumUsed = r.NumOrientations - r.NumSkip; },
+        .beforeUpdate =
+            [](R& r) {
+                const qint64 used = qint64(kit::orientationsOnFile(r)) - r.NumSkip;
+                r.NumUsed = static_cast<std::int32_t>(std::clamp<qint64>(used, std::numeric_limits<std::int32_t>::min(),
+                                                                         std::numeric_limits<std::int32_t>::max()));
+            },
         .readCFG = readDemonstrationFile,
         .runFiles = writeRunFiles,
     },

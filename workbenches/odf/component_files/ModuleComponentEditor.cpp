@@ -168,7 +168,9 @@ void ComponentEditor::Save() {
         for (int i = 1; i <= kMaxComponents; ++i) {
             ComponentRow row;
             for (int a = 0; a < table_.angleColumns; ++a) row.angles[a] = cellInteger(grid, i, a + 1);
-            row.weight = static_cast<float>(leadingNumber(gridText(grid, i, weightColumn)) / 100.0);
+            const std::optional<float> weight = toSingle(leadingNumber(gridText(grid, i, weightColumn)) / 100.0);
+            if (!weight) throw std::runtime_error("Overflow");
+            row.weight = *weight;
             row.fwhm = cellInteger(grid, i, weightColumn + 1);
             if (row.angles == decltype(row.angles){} && row.weight == 0 && row.fwhm == 0) break;
             if (row.weight == 0) row.weight = 1;

@@ -129,8 +129,11 @@ QString saveSelection(kit::WorkbenchForm& form, R& r) {
         // Unchecked: not used; checked without overlaps: used; checked with overlaps: kept.
         if (r.NumOverlaps[i] < 2 || !checked) r.NumOverlaps[i] = kNotUsed;
         if (r.NumOverlaps[i] < 2 && checked) r.NumOverlaps[i] = kUsed;
-        r.ThetaMin[i] = kit::boxNumber(f.Textthetamin[i - 1]);
-        r.ThetaMax[i] = kit::boxNumber(f.Textthetamax[i - 1]);
+        const std::optional<float> low = kit::boxNumber(f.Textthetamin[i - 1]);
+        const std::optional<float> high = kit::boxNumber(f.Textthetamax[i - 1]);
+        if (!low || !high) return u"Overflow"_s;
+        r.ThetaMin[i] = *low;
+        r.ThetaMax[i] = *high;
     }
     for (int i = 1; i <= poleFigures(r); ++i)
         if (!thetaInRange(r.ThetaMin[i], u"Thetamin"_s, f.Textthetamin[i - 1])) return {};

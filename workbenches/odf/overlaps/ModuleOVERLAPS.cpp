@@ -44,6 +44,13 @@ void requirePoleFigure(int i) {
 
 double cellNumber(int row, int col) { return leadingNumber(gridText(form.get().GridHKL, row, col)); }
 
+// A weight cell in percent as the fraction a single real holds.
+float cellWeight(int row, int col) {
+    const std::optional<float> value = toSingle(cellNumber(row, col) / 100.0);
+    if (!value) throw std::overflow_error("Overflow");
+    return *value;
+}
+
 std::int16_t cellInteger(int row, int col) {
     const auto value = roundToInt16(cellNumber(row, col));
     if (!value) throw std::overflow_error("Overflow");
@@ -106,7 +113,7 @@ void OVERLAPSStore(int i) {
         float sum = 0;
         for (int row = 1; row <= MaxOverlaps; ++row) {
             const Entry entry{cellInteger(row, ColH), cellInteger(row, ColK), cellInteger(row, ColL),
-                              static_cast<float>(cellNumber(row, ColWeight) / 100.0)};
+                              cellWeight(row, ColWeight)};
             sum += entry.weight;
             if (entry.h != 0 || entry.k != 0 || entry.l != 0) entries << entry;
         }

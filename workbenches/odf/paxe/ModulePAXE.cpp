@@ -1,6 +1,7 @@
 #include "odf/paxe/ModulePAXE.h"
 
 #include "core/ShellState.h"
+#include "core/listio/PlainNumber.h"
 #include "core/readers/Readers.h"
 #include "forms/LatticeFields.h"
 #include "forms/OptionLists.h"
@@ -50,9 +51,11 @@ QString readCountsAndFon(kit::WorkbenchForm& f, R& r) {
     if (!fibres) return error;
     const std::optional<double> fon = kit::strictNumber(text(u"TextFon"_s));
     if (!fon) return u"Type mismatch"_s;
+    const std::optional<float> single = toSingle(*fon);
+    if (!single) return u"Overflow"_s;
     r.NumOrientations = *components;
     r.NumFibres = *fibres;
-    r.Fon = static_cast<float>(*fon);
+    r.Fon = *single;
     return {};
 }
 

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <stdexcept>
+
 
 using namespace Qt::StringLiterals;
 
@@ -275,7 +277,8 @@ void TENSORSaveError() {
         r.Title2 = kit::boxTextOf(f, u"TextTensorTitle1"_s);
         r.TensorTitle2 = kit::boxTextOf(f, u"TextTensorTitle2"_s);
         r.DataFile2 = kit::boxTextOf(f, u"TextTensorFile"_s);
-        kit::readTensorCells(f.grid(), r, r.TensorKind);
+        if (const QString error = kit::readTensorCells(f.grid(), r, r.TensorKind); !error.isEmpty())
+            throw std::runtime_error(error.toStdString());
         TENSORWriteTensor();
     });
 }

@@ -182,7 +182,8 @@ void KUPASave() {
         r.DataFile = kit::boxTextOf(f, u"TextKUPAFile"_s);
         r.VeloDensity = static_cast<float>(density);
         r.VeloNum = *set;
-        kit::readTensorCells(f.grid(), r, r.TensorKind);
+        if (const QString error = kit::readTensorCells(f.grid(), r, r.TensorKind); !error.isEmpty())
+            throw std::runtime_error(error.toStdString());
         KUPAWriteTensor();
     });
 }

@@ -37,7 +37,7 @@ void showRows(QTableWidget* grid, const R& r) {
 }
 
 // Grid to record: the indices rounded, the angles as they stand; NumPoleFigures counts the
-// rows that are not empty. "Overflow" (the record untouched) when an index does not fit.
+// rows that are not empty. "Overflow" (the record untouched) when a value does not fit.
 QString readRows(QTableWidget* grid, R& r) {
     R read = r;
     read.NumPoleFigures = 0;
@@ -48,8 +48,11 @@ QString readRows(QTableWidget* grid, R& r) {
             if (!value) return u"Overflow"_s;
             *indices[col - 1] = *value;
         }
-        read.ThetaMin[i] = static_cast<float>(leadingNumber(gridText(grid, i, 4)));
-        read.ThetaMax[i] = static_cast<float>(leadingNumber(gridText(grid, i, 5)));
+        const std::optional<float> low = kit::singleNumber(gridText(grid, i, 4));
+        const std::optional<float> high = kit::singleNumber(gridText(grid, i, 5));
+        if (!low || !high) return u"Overflow"_s;
+        read.ThetaMin[i] = *low;
+        read.ThetaMax[i] = *high;
         if (!kit::isEmptyReflection(read, i)) ++read.NumPoleFigures;
     }
     r = read;
