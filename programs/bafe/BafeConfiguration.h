@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OutputDevice.h"
+
 #include <istream>
 #include <optional>
 #include <string>
@@ -8,7 +10,7 @@
 namespace bafe {
 
 // Output devices: printers 0 to 2, the screen 3, black-and-white EPS 4 and PostScript 5.
-enum Device { LaserPrinter = 0, InkJetPrinter = 1, PostScriptPrinter = 2, Screen = 3, EpsFile = 4, PsFile = 5 };
+using enum drawing::Device;
 
 struct PlotEntry {
     std::string label;  // between the apostrophes, blanks removed

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 
 namespace programs {
 namespace {
@@ -47,6 +48,34 @@ std::optional<double> leadingNumber(const std::string& field) {
 std::string column(const std::string& line, std::size_t first, std::size_t last) {
     if (line.size() < first) return std::string();
     return line.substr(first - 1, std::min(line.size(), last) - (first - 1));
+}
+
+// The crystal line (line 6): two characters, then the lattice and the two symmetry codes.
+// Codes that are missing or not whole numbers of 1 to 11 stay 0.
+void readCodes(const std::string& line, PoleFigureData& figure) {
+    std::istringstream in(line.size() > 2 ? line.substr(2) : std::string());
+    std::vector<std::string> tokens;
+    for (std::string token; in >> token;) tokens.push_back(token);
+    if (tokens.size() < 8) return;
+    const auto code = [](const std::string& token) {
+        char* end = nullptr;
+        const long value = std::strtol(token.c_str(), &end, 10);
+        return end && *end == '\0' && value >= 1 && value <= 11 ? static_cast<int>(value) : 0;
+    };
+    figure.crystalCode = code(tokens[6]);
+    figure.sampleCode = code(tokens[7]);
+}
+
+// The number of rings of a block from its header line: 19 up to a polar maximum of 90, else
+// one ring every 5 degrees up to the maximum (at most 180); nothing for a range beyond 90 at
+// another step.
+std::optional<int> ringCount(const std::string& header) {
+    const double last = leadingNumber(column(header, 16, 20)).value_or(0);
+    if (!(last > 90.0)) return kGridRings;
+    const double step = leadingNumber(column(header, 21, 25)).value_or(kGridStep);
+    const double rings = last / kGridStep;
+    if (step != kGridStep || last > 180.0 || rings != std::floor(rings)) return std::nullopt;
+    return static_cast<int>(rings) + 1;
 }
 
 class Lines {
@@ -102,12 +131,19 @@ PoleFigureRead readPoleFigureFile(std::istream& in, std::size_t maxFigures) {
         PoleFigureData figure;
         figure.title = cut(line, 79);
         if (line.size() >= 80 && line[79] == '$') return fail("the hexagonal grid layout cannot be plotted");
-        for (int skip = 0; skip < 5; ++skip)
+        for (int skip = 0; skip < 5; ++skip) {
             if (!lines.next(line)) return fail("the file ends inside the block's header");
+            if (skip == 0) figure.info = cut(line, 70);
+            if (skip == 4) readCodes(line, figure);
+        }
         if (!lines.next(line)) return fail("the file ends before the header line of H, K and L");
         figure.h = static_cast<int>(std::lround(leadingNumber(column(line, 2, 4)).value_or(0)));
         figure.k = static_cast<int>(std::lround(leadingNumber(column(line, 5, 7)).value_or(0)));
         figure.l = static_cast<int>(std::lround(leadingNumber(column(line, 8, 10)).value_or(0)));
+        const std::optional<int> rings = ringCount(line);
+        if (!rings) return fail("the polar range and step (columns 11 to 25) are not usable: beyond 90 degrees the "
+                                "rings go by 5 degrees up to at most 180");
+        figure.rings = *rings;
         figure.phiMax = leadingNumber(column(line, 31, 35)).value_or(0);
         if (figure.phiMax == 360.0) figure.phiMax = 355.0;
         figure.phiStep = leadingNumber(column(line, 36, 40)).value_or(0);
@@ -120,8 +156,8 @@ PoleFigureRead readPoleFigureFile(std::istream& in, std::size_t maxFigures) {
         // 18 values a line, so a ring takes as many lines as its values need (4 for the
         // full circle, 2 for a quadrant of 19 azimuths)
         const int linesPerRing = (figure.azimuths + kValuesPerLine - 1) / kValuesPerLine;
-        figure.values.reserve(static_cast<std::size_t>(kGridRings) * figure.azimuths);
-        for (int ring = 0; ring < kGridRings; ++ring) {
+        figure.values.reserve(static_cast<std::size_t>(figure.rings) * figure.azimuths);
+        for (int ring = 0; ring < figure.rings; ++ring) {
             int count = 0;
             for (int n = 0; n < linesPerRing; ++n) {
                 if (!lines.next(line)) return fail("the file ends inside ring " + std::to_string(ring + 1));

@@ -1,5 +1,9 @@
+#include "BafeConfiguration.h"
 #include "BafeRun.h"
 #include "BafeTestSupport.h"
+#include "BinaryOdf.h"
+#include "DrawingTestSupport.h"
+#include "PoleFigureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +24,21 @@ using kesa::testing::readFile;
 using kesa::testing::TempDir;
 using kesa::testing::writeFile;
 
-// Stands in for the window and the printers; records what it was given.
-class RecordingOutput final : public InteractiveOutput {
+// Stands in for the window and the printers; keeps what it was given.
+class RecordingOutput final : public drawing::InteractiveOutput {
 public:
-    std::string show(const PlotJob& job) override {
-        shown = job.plots.size();
+    std::string show(const drawing::Figure& figure, const std::string&) override {
+        shown = figure;
+        ++shows;
         return answer;
     }
-    std::string print(const PlotJob& job) override {
-        printed = job.plots.size();
+    std::string print(const drawing::Figure& figure, const std::string&) override {
+        printed = figure;
+        ++prints;
         return answer;
     }
-    std::size_t shown = 0, printed = 0;
+    drawing::Figure shown, printed;
+    int shows = 0, prints = 0;
     std::string answer;
 };
 
@@ -49,16 +56,10 @@ protected:
     RecordingOutput output;
 };
 
-bool ghostscriptInstalled() { return std::system("gs --version > /dev/null 2>&1") == 0; }
-
-// What ghostscript's bounding-box device finds drawn: empty when it fails or finds nothing.
-std::string renderedBox(const fs::path& file, bool eps) {
-    const fs::path out = file.parent_path() / "gs.txt";
-    const std::string command = std::string("gs -q -dSAFER -dBATCH -dNOPAUSE ") + (eps ? "-dEPSCrop " : "")
-                                + "-sDEVICE=bbox \"" + file.string() + "\" > \"" + out.string() + "\" 2>&1";
-    if (std::system(command.c_str()) != 0) return std::string();
-    const std::string text = readFile(out);
-    return text.find("%%BoundingBox:") == std::string::npos ? std::string() : text;
+std::vector<std::string> titles(const drawing::Figure& figure) {
+    std::vector<std::string> result;
+    for (const drawing::Panel& p : figure.panels) result.push_back(p.title);
+    return result;
 }
 
 TEST_F(BafeRunTest, EpsAndPostScriptFilesAreWrittenAndRendered) {
@@ -73,25 +74,47 @@ TEST_F(BafeRunTest, EpsAndPostScriptFilesAreWrittenAndRendered) {
         const std::string text = readFile(work.file(c.name));
         ASSERT_FALSE(text.empty()) << c.name;
         EXPECT_EQ(text.rfind(c.device == EpsFile ? "%!PS-Adobe-3.0 EPSF-3.0" : "%!PS-Adobe-3.0", 0), 0u) << c.name;
-        EXPECT_NE(listing().find("Plot 111"), std::string::npos);
-        EXPECT_NE(listing().find("Plot 220"), std::string::npos);
-        EXPECT_EQ(listing().find("Plot 200"), std::string::npos);
+        EXPECT_NE(listing().find("Plot {111}"), std::string::npos);
+        EXPECT_NE(listing().find("Plot {220}"), std::string::npos);
+        EXPECT_EQ(listing().find("Plot {200}"), std::string::npos);
         EXPECT_NE(listing().find(std::string("Written: ") + c.name), std::string::npos);
-        if (!ghostscriptInstalled()) {
+        if (!drawing::testing::ghostscriptInstalled()) {
             std::cout << "[ NOTE     ] ghostscript (gs) is not installed: " << c.name << " not rendered\n";
             continue;
         }
-        EXPECT_FALSE(renderedBox(work.file(c.name), c.device == EpsFile).empty()) << c.name << " was not rendered";
+        EXPECT_FALSE(drawing::testing::renderedBox(work.file(c.name), c.device == EpsFile).empty()) << c.name << " was not rendered";
     }
+}
+
+// The workbench writes its 14 default levels (to 45.25 m.r.d.) whatever the data: the levels
+// drawn come from the data's range; the listing states the maximum the plot shows.
+TEST_F(BafeRunTest, LevelsComeFromTheValuesUnlessTheConfigurationFixesThem) {
+    writeFile(work.file("BAFE.CFG"),
+              testing::configurationText(Screen, {{"111", 1}, {"200", 1}, {"220", 1}}, "0\n2\n0\n0\n0\n1\n0\n0\n",
+                                         {50, 71, 100, 141, 200, 283, 400, 566, 800, 1131, 1600, 2263, 3200, 4525}));
+    ASSERT_EQ(run(), 0) << listing();
+    const std::vector<double>& levels = output.shown.levels;
+    ASSERT_FALSE(levels.empty());
+    EXPECT_LT(levels.back(), 3.73);  // the data's largest value
+    EXPECT_GT(levels.front(), 0.20);
+    EXPECT_NE(listing().find("Plot {220}         min     0.22  max     3.73 m.r.d."), std::string::npos) << listing();
+
+    writeFile(work.file("BAFE.CFG"), testing::configurationText(Screen, {{"111", 1}}, "0\n2\n0\n0\n0\n1\n0\n1\n", {150, 300, 9000}));
+    ASSERT_EQ(run(), 0) << listing();
+    EXPECT_EQ(output.shown.levels, (std::vector<double>{1.5, 3.0}));
+    EXPECT_NE(listing().find("as configured, 2 of 3"), std::string::npos) << listing();
 }
 
 TEST_F(BafeRunTest, ScreenAndPrintersGoThroughTheInteractiveOutput) {
     writeFile(work.file("BAFE.CFG"), testing::configurationText(Screen, {{"111", 1}, {"200", 1}, {"220", 1}}));
     ASSERT_EQ(run(), 0) << listing();
-    EXPECT_EQ(output.shown, 3u);
+    EXPECT_EQ(titles(output.shown), (std::vector<std::string>{"{111}", "{200}", "{220}"}));
+    // RD and TD beside the rim of each pole figure of the rolled sheet
+    ASSERT_EQ(output.shown.panels[0].borderLabels.size(), 2u);
+    EXPECT_EQ(output.shown.panels[0].borderLabels[0].text, "RD");
     writeFile(work.file("BAFE.CFG"), testing::configurationText(PostScriptPrinter, {{"111", 1}, {"200", 0}, {"220", 0}}));
     ASSERT_EQ(run(), 0) << listing();
-    EXPECT_EQ(output.printed, 1u);
+    EXPECT_EQ(output.prints, 1);
     EXPECT_EQ(status(), "1\n");
 
     output.answer = "printing was cancelled";
@@ -100,9 +123,45 @@ TEST_F(BafeRunTest, ScreenAndPrintersGoThroughTheInteractiveOutput) {
     EXPECT_NE(listing().find("*** BAFE ERROR: printing was cancelled"), std::string::npos);
 }
 
+// Sections of the ODF programs (one block per section, the angle in its title) and a binary
+// ODF are drawn as ODF sections: polar in the sector, square when the cubic triangle is asked.
+TEST_F(BafeRunTest, OdfSectionsAreDrawnPolarOrSquare) {
+    std::vector<programs::PoleFigureBlock> blocks(3);
+    for (int s = 0; s < 3; ++s) {
+        blocks[s].title = "phi2 = " + std::to_string(5 * s) + "  Rolled copper";
+        blocks[s].values.assign(programs::kGridRings * programs::kGridAzimuths, 0);
+        for (std::size_t i = 0; i < blocks[s].values.size(); ++i) blocks[s].values[i] = 50 + int(i % 97) * 3;
+    }
+    writeFile(work.file("BAFE.INP"), programs::poleFigureFileText(blocks));
+    const std::vector<std::pair<std::string, int>> sections = {{"000", 0}, {"000", 1}, {"000", 1}};
+    writeFile(work.file("BAFE.CFG"), testing::configurationText(Screen, sections));
+    ASSERT_EQ(run(), 0) << listing();
+    EXPECT_EQ(titles(output.shown), (std::vector<std::string>{"φ2 = 5°", "φ2 = 10°"}));
+    EXPECT_FALSE(output.shown.shape.square);
+    EXPECT_NE(listing().find("Plot φ2 = 10°"), std::string::npos) << listing();
+    writeFile(work.file("BAFE.CFG"), testing::configurationText(Screen, sections, "0\n2\n0\n1\n0\n1\n0\n0\n"));
+    ASSERT_EQ(run(), 0) << listing();
+    EXPECT_TRUE(output.shown.shape.square);
+    EXPECT_EQ(output.shown.panels[0].columnName, "φ1");
+
+    std::optional<texture::BinaryOdf> odf = texture::makeBinaryOdf(7, 3);
+    for (std::size_t i = 0; i < odf->values.size(); ++i) odf->values[i] = 0.5 + (i % 31) / 10.0;
+    writeFile(work.file("BAFE.INP"), texture::binaryOdfBytes(*odf));
+    writeFile(work.file("BAFE.CFG"), testing::configurationText(EpsFile, {{"a", 1}, {"b", 0}, {"c", 0}, {"d", 1}}));
+    ASSERT_EQ(run(), 0) << listing();
+    EXPECT_NE(listing().find("19 ODF sections φ2 = const of a binary ODF"), std::string::npos) << listing();
+    EXPECT_NE(listing().find("Plot φ2 = 15°"), std::string::npos) << listing();
+    EXPECT_TRUE(fs::exists(work.file("BAFE.EPS")));
+}
+
 TEST_F(BafeRunTest, BadInputEndsWithStatusZeroAndTheReasonListed) {
     const std::string data = testing::demoPoleFigures();
     const std::string hexagonal = std::string(79, 'H') + "$\n" + data.substr(data.find('\n') + 1);
+    std::string withNan = data;
+    withNan.replace(withNan.find("\n   42") + 1, 5, "  nan");
+    programs::PoleFigureBlock uniform;
+    uniform.h = uniform.k = uniform.l = 1;
+    uniform.values.assign(programs::kGridRings * programs::kGridAzimuths, 100);
     struct Case {
         const char* name;
         std::string configuration;  // empty: none
@@ -113,11 +172,18 @@ TEST_F(BafeRunTest, BadInputEndsWithStatusZeroAndTheReasonListed) {
     for (const Case& c : std::vector<Case>{
              {"no configuration", "", data, "cannot read the configuration file"},
              {"no plot data", one, "-", "cannot read the plot data"},
+             {"empty plot data", one, "", "the file holds no plot"},
              {"no selected plot", testing::configurationText(EpsFile, {{"111", 0}, {"200", 0}}), data, "no plot is selected"},
+             {"too many plots", testing::configurationText(EpsFile, std::vector<std::pair<std::string, int>>(16, {"111", 1})),
+              data, "more than 15 plots are selected"},
              {"truncated data", one, data.substr(0, data.rfind('\n', data.size() / 5) + 1), "the file ends inside ring"},
+             {"not a number", one, withNan, "nan\" is not a number"},
+             {"all values equal", one, programs::poleFigureFileText({uniform}), "every value shown is 1.00 m.r.d."},
              {"hexagonal data", one, hexagonal, "the hexagonal grid layout cannot be plotted"},
              {"selected beyond the data", testing::configurationText(EpsFile, {{"a", 0}, {"b", 0}, {"c", 0}, {"d", 1}}), data,
               "plot 4 is selected, but the plot data holds 3 plots"},
+             {"no level in the values", testing::configurationText(EpsFile, {{"111", 1}}, "0\n2\n0\n0\n0\n1\n0\n1\n", {5000}),
+              data, "no contour level lies within the values 0.20 ... 3.66"},
              {"truncated configuration", one.substr(0, 40), data, "cannot read the configuration file"},
              {"a NUL byte in a value", [&] {
                   std::string text = one;
@@ -127,6 +193,7 @@ TEST_F(BafeRunTest, BadInputEndsWithStatusZeroAndTheReasonListed) {
          }) {
         fs::remove(work.file("BAFE.CFG"));
         fs::remove(work.file("BAFE.INP"));
+        writeFile(work.file("BAFE.EPS"), "an earlier run's plot");
         if (!c.configuration.empty()) writeFile(work.file("BAFE.CFG"), c.configuration);
         if (c.input != "-") writeFile(work.file("BAFE.INP"), c.input);
         EXPECT_NE(run(), 0) << c.name;
@@ -134,6 +201,11 @@ TEST_F(BafeRunTest, BadInputEndsWithStatusZeroAndTheReasonListed) {
         EXPECT_NE(listing().find(c.listed), std::string::npos) << c.name << "\n" << listing();
         EXPECT_FALSE(fs::exists(work.file("BAFE.EPS"))) << c.name;
     }
+    fs::remove(work.file("BAFE.INP"));
+    ASSERT_EQ(::mkfifo(work.file("BAFE.INP").c_str(), 0600), 0);
+    writeFile(work.file("BAFE.CFG"), one);
+    EXPECT_NE(run(), 0);
+    EXPECT_NE(listing().find("is not a regular file"), std::string::npos) << listing();
 }
 
 TEST_F(BafeRunTest, InputsThatAreNotRegularFilesAreRefusedWithoutWaiting) {

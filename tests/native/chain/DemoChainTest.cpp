@@ -151,4 +151,68 @@ TEST(DemoChain, CoefficientsBecomeABinaryOdfWhoseFiguresAndCoefficientsAgree) {
                     << "l " << l << " " << i + 1 << " " << j + 1;
 }
 
+// The relative error RP0 of a recalculated figure against a measured one, in percent: the mean
+// of |measured - recalculated| / measured over the points measured at `level` m.r.d. or above
+// (values in hundredths).
+double rp0(const std::vector<int>& measured, const std::vector<int>& recalculated, double level) {
+    double sum = 0.0;
+    int count = 0;
+    for (std::size_t n = 0; n < measured.size(); ++n)
+        if (measured[n] >= 100.0 * level) {
+            sum += std::abs(measured[n] - recalculated[n]) / double(measured[n]);
+            ++count;
+        }
+    return count ? 100.0 * sum / count : 0.0;
+}
+
+// The total RP0 that DOSA.LST reports.
+double listedTotalRp0(const std::string& listing) {
+    const std::size_t at = listing.find("Total RP0 ");
+    return at == std::string::npos ? -1.0 : std::atof(listing.c_str() + at + 10);
+}
+
+// DEMO1.XPa -> DOSA2 -> NOVE2: the measured pole figures become an ODF whose pole figures,
+// integrated by NOVE independently of DOSA's own recalculation, reproduce the measured ones
+// within the RP that DOSA lists; BAFE2 draws DOSA's experimental and recalculated figures.
+TEST(DemoChain, MeasuredPoleFiguresBecomeAnOdfWhosePoleFiguresReproduceThem) {
+    kesa::testing::TempDir dir;
+    const fs::path work = dir.path() / "work", fixed = dir.path() / "fixed";
+    fs::create_directories(work);
+    fs::create_directories(fixed);
+    fs::copy_file(QUINDOL_SOURCE_DIR "/data/workdir/DEMO1.XPa", work / "DOSA.INP");
+    const std::string header = "0 200\n\"Cu sheet demo\"\nDEMO1.XPa\n7 1\n1 1 1 90 90 90\n";
+    writeFile(work / "DOSA.CFG", header + "30 1 0.25 0.05 1 0 2 1.1 1 2\n3\n1 1 1 1 0 90\n2 0 0 1 0 90\n2 2 0 1 0 90\n");
+    ASSERT_EQ(runProgram("DOSA2", work, fixed), 0) << readFile(work / "DOSA2.out");
+    ASSERT_EQ(readFile(work / "STATUS.TEX"), "1\n") << readFile(work / "DOSA.LST");
+    const double listed = listedTotalRp0(readFile(work / "DOSA.LST"));
+    ASSERT_GT(listed, 0.0) << readFile(work / "DOSA.LST");
+
+    // DOSA.XPX: per figure the measured one scaled to m.r.d., then the recalculated one.
+    const auto figures = poleFigures(work / "DOSA.XPX");
+    ASSERT_EQ(figures.size(), 6u);
+    fs::copy_file(work / "DOSA.YOD", work / "NOVE.INP");
+    writeFile(work / "NOVE.CFG", header + "0 0 0 0\n3\n1 1 1 1 1 1\n2 0 0 1 1 1\n2 2 0 1 1 1\n");
+    ASSERT_EQ(runProgram("NOVE2", work, fixed), 0) << readFile(work / "NOVE.LST");
+    ASSERT_EQ(readFile(work / "STATUS.TEX"), "1\n") << readFile(work / "NOVE.LST");
+    const auto integrated = poleFigures(work / "NOVE.XPO");
+    ASSERT_EQ(integrated.size(), 3u);
+    double total = 0.0;
+    for (std::size_t f = 0; f < 3; ++f) {
+        const std::vector<int>& measured = figures[2 * f].values;
+        // NOVE's integration and DOSA's recalculation of the same ODF agree closely...
+        EXPECT_LT(rp0(figures[2 * f + 1].values, integrated[f].values, 0.05), 1.0) << "figure " << f + 1;
+        total += rp0(measured, integrated[f].values, 0.05);
+    }
+    // ... so NOVE's figures reproduce the measured ones as well as DOSA says its own do.
+    EXPECT_LE(total / 3, listed * 1.05 + 0.2) << "listed RP0 " << listed;
+
+    fs::copy_file(work / "DOSA.XPX", work / "BAFE.INP");
+    writeFile(work / "BAFE.CFG", "0 200\n0\n\"Cu sheet demo\"\nDOSA.XPX\n0 500\n4\n1\n0\n2\n0\n0\n0\n1\n0\n0\n6\n"
+                                 "'  111  ' 1\n'  111  ' 1\n'  200  ' 1\n'  200  ' 1\n'  220  ' 1\n'  220  ' 1\n"
+                                 "6\n50\n100\n141\n200\n283\n400\n100 0\n200\n");
+    ASSERT_EQ(runProgram("BAFE2", work, fixed), 0) << readFile(work / "BAFE.LST");
+    EXPECT_EQ(readFile(work / "STATUS.TEX"), "1\n") << readFile(work / "BAFE.LST");
+    EXPECT_GT(fs::file_size(work / "BAFE.EPS"), 10000u);
+}
+
 }  // namespace

@@ -19,6 +19,11 @@ PoleFigureBlock block(int h, int k, int l) {
     return b;
 }
 
+std::string formatted4(int value) {
+    std::string text = std::to_string(value);
+    return std::string(4 - text.size(), ' ') + text;
+}
+
 PoleFigureRead read(const std::string& text) {
     std::istringstream in(text);
     return readPoleFigureFile(in);
@@ -56,6 +61,43 @@ TEST(PoleFigureFile, QuadrantFilesTakeTwoLinesARing) {
     EXPECT_EQ(r.figures[0].phiMax, 90.0);
     EXPECT_EQ(r.figures[1].value(0, 17), 27);
     EXPECT_EQ(r.figures[1].value(18, 18), 28);
+}
+
+// A block of `rings` rings of 19 azimuths (0 to 90) whose header gives the polar range to `last`.
+std::string sectionBlock(int rings, const std::string& polarFields) {
+    std::string text = "phi2 = 5  Sections\nODF section\n\n\n\n  1.000 1.000 1.000  90.00  90.00  90.00    7    3\n"
+                       "   0  0  0" + polarFields + "  0.0 90.0  5.0\n";
+    for (int ring = 0; ring < rings; ++ring) {
+        text += ' ';
+        for (int a = 0; a < 18; ++a) text += formatted4(ring);
+        text += "\n " + formatted4(ring) + "\n";
+    }
+    return text + "\n";
+}
+
+TEST(PoleFigureFile, TheRingsReachThePolarMaximumBeyondNinety) {
+    struct Case {
+        const char* polar;  // columns 11 to 25
+        int ringsWritten;
+        int ringsRead;
+    };
+    for (const Case& c : {Case{"  0.0180.0  5.0", 37, 37}, Case{"  0.0135.0  5.0", 28, 28},
+                          Case{"  0.0 90.0  5.0", 19, 19}, Case{"  0.0 80.0  5.0", 19, 19},  // a measured range
+                          Case{"               ", 19, 19}}) {
+        const PoleFigureRead r = read(sectionBlock(c.ringsWritten, c.polar) + sectionBlock(c.ringsWritten, c.polar));
+        ASSERT_EQ(r.error, "") << c.polar;
+        ASSERT_EQ(r.figures.size(), 2u) << c.polar;
+        EXPECT_EQ(r.figures[1].rings, c.ringsRead) << c.polar;
+        EXPECT_EQ(r.figures[1].values.size(), std::size_t(c.ringsRead) * 19) << c.polar;
+        EXPECT_EQ(r.figures[1].value(c.ringsRead - 1, 18), c.ringsRead - 1) << c.polar;
+        EXPECT_EQ(r.figures[0].info, "ODF section");
+        EXPECT_EQ(r.figures[0].crystalCode, 7);
+        EXPECT_EQ(r.figures[0].sampleCode, 3);
+    }
+    for (const char* polar : {"  0.0190.0  5.0", "  0.0180.0 10.0", "  0.0132.0  5.0"})
+        EXPECT_NE(read(sectionBlock(37, polar)).error.find("the polar range and step (columns 11 to 25) are not usable"),
+                  std::string::npos)
+            << polar;
 }
 
 TEST(PoleFigureFile, UnusableHeadersAndShortFilesAreNamed) {
