@@ -5,6 +5,7 @@
 #include "ProgramRun.h"
 #include "QimbConfiguration.h"
 
+#include <functional>
 #include <numbers>
 
 namespace qimb {
