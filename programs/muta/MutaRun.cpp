@@ -124,7 +124,7 @@ void runSteps(const fs::path& directory, const programs::Report& report) {
     say();
 
     const SectionNames names = sectionNames(c.convention, c.sectionType);
-    const SectionGridSpec graphics{c.convention, c.sectionType, c.sections};
+    const SectionLayout graphics{c.convention, c.sectionType, c.sections};
     say(formatted("Sections           : %s angles, %s sections; %s %s; rings %s %s; azimuths %s %s", names.convention.c_str(),
                   c.sectionType == 1 ? "crystal" : "sample", names.section.c_str(), rangeText(c.sections[0]).c_str(),
                   names.polar.c_str(), rangeText(c.sections[1]).c_str(), names.azimuth.c_str(),
@@ -137,7 +137,7 @@ void runSteps(const fs::path& directory, const programs::Report& report) {
     outputs.push_back({kSectionName, sectionFileText(result, graphics, source),
                        formatted("%zu sections on the graphics grid, 100 = 1 m.r.d.", c.sections[0].values().size())});
     if (c.freeGrid) {
-        const SectionGridSpec free{c.convention, c.sectionType, c.free};
+        const SectionLayout free{c.convention, c.sectionType, c.free};
         say(formatted("Free grid          : %s %s; %s %s; %s %s", names.section.c_str(), rangeText(c.free[0]).c_str(),
                       names.polar.c_str(), rangeText(c.free[1]).c_str(), names.azimuth.c_str(), rangeText(c.free[2]).c_str()));
         outputs.push_back({kFreeGridName, freeGridText(result, free),

@@ -26,13 +26,13 @@ std::string rangeText(const AngleRange& r) {
     return formatted("%g-%g by %g", r.minimum, r.maximum, r.interval);
 }
 
-std::string typeText(const SectionGridSpec& grid) {
+std::string typeText(const SectionLayout& grid) {
     return grid.sectionType == 1 ? "crystal sections" : "sample sections";
 }
 
 }  // namespace
 
-std::string sectionFileText(const texture::BinaryOdf& odf, const SectionGridSpec& grid, const std::string& source) {
+std::string sectionFileText(const texture::BinaryOdf& odf, const SectionLayout& grid, const std::string& source) {
     const SectionNames names = sectionNames(grid.convention, grid.sectionType);
     const texture::TorusOdf torus(odf);
     const std::vector<double> sections = grid.ranges[0].values();
@@ -69,7 +69,7 @@ std::string sectionFileText(const texture::BinaryOdf& odf, const SectionGridSpec
     return texture::poleFigureBlocksText(blocks);
 }
 
-std::string freeGridText(const texture::BinaryOdf& odf, const SectionGridSpec& grid) {
+std::string freeGridText(const texture::BinaryOdf& odf, const SectionLayout& grid) {
     const SectionNames names = sectionNames(grid.convention, grid.sectionType);
     const texture::TorusOdf torus(odf);
     const std::vector<double> sections = grid.ranges[0].values();

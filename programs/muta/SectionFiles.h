@@ -9,7 +9,7 @@
 // The ODF after MUTA's step as sections on a grid of section, polar and azimuth angles.
 namespace muta {
 
-struct SectionGridSpec {
+struct SectionLayout {
     int convention = 3;
     int sectionType = 1;
     std::array<AngleRange, 3> ranges;  // section, polar, azimuth
@@ -25,7 +25,7 @@ struct SectionGridSpec {
 //         interval, the section angle (5 columns each from column 11)
 //   8..   one ring per polar angle: 18 values of 4 columns a line after one blank
 //   last  an empty line
-std::string sectionFileText(const texture::BinaryOdf& odf, const SectionGridSpec& grid, const std::string& source);
+std::string sectionFileText(const texture::BinaryOdf& odf, const SectionLayout& grid, const std::string& source);
 
 // "MUTA.ABC": the free grid as plain text, one point a line.
 //   1  "MUTA free-grid sections: " and the title in double quotes
@@ -35,6 +35,6 @@ std::string sectionFileText(const texture::BinaryOdf& odf, const SectionGridSpec
 //   5  the names of the four columns
 //   6.. section angle, polar angle, azimuth (degrees, 9 columns, 3 decimals) and f (m.r.d.,
 //      12 columns, 5 decimals), the section angle outermost and the azimuth innermost
-std::string freeGridText(const texture::BinaryOdf& odf, const SectionGridSpec& grid);
+std::string freeGridText(const texture::BinaryOdf& odf, const SectionLayout& grid);
 
 }  // namespace muta

@@ -83,7 +83,7 @@ std::vector<programs::PoleFigureData> readSections(const std::string& text) {
     return read.figures;
 }
 
-SectionGridSpec grid(int convention, int type, const AngleRange& section, const AngleRange& polar, const AngleRange& azimuth) {
+SectionLayout grid(int convention, int type, const AngleRange& section, const AngleRange& polar, const AngleRange& azimuth) {
     return {convention, type, {section, polar, azimuth}};
 }
 
