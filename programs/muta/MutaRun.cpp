@@ -116,7 +116,7 @@ void runSteps(const fs::path& directory, const programs::Report& report) {
     if (!trimmed(c.title).empty()) result.title = trimmed(c.title);
     result.title2 = stepDescription(step);
     say("Step               : " + stepDescription(step));
-    if (c.rotationAxis != 0 && c.rotationAngle == 0.0) say("                     (a turn by 0 degrees leaves the ODF as it is)");
+    if (step.kind != StepKind::Impose && c.rotationAxis != 0 && c.rotationAngle == 0.0) say("                     (a turn by 0 degrees leaves the ODF as it is)");
     sayOdf(say, "Result", result);
     const auto negative = std::count_if(result.values.begin(), result.values.end(), [](double v) { return v < 0.0; });
     if (negative > 0)
