@@ -1,11 +1,11 @@
 #include "ConverterDemoFiles.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstdio>
+#include "BinaryOdf.h"
+#include "PoleFigureBlockText.h"
+#include "StandardListing.h"
+
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace demo {
 
@@ -28,73 +28,66 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// The binary ODF's values after its 198-byte header: phi1, PHI, phi2 each 0 to 90 by 5.
-constexpr std::size_t HeaderBytes = 198;
-constexpr int N = 19;
+// Where the demonstration's area detector saw the sample: polar angles up to 75 degrees, but
+// for the shadow of the beam stop's arm (azimuths 175 to 185 from a polar angle of 60 on).
+constexpr int kLastMeasuredRing = 15;   // 75 degrees
+constexpr int kShadowFromRing = 12;     // 60 degrees
+constexpr int kShadowAzimuths[] = {35, 36, 37};  // 175, 180, 185 degrees
 
-float odfValue(const std::string& odf, int phi1, int Phi, int phi2) {
-    std::uint32_t bits = 0;
-    const std::size_t at = HeaderBytes + 4 * static_cast<std::size_t>((phi1 * N + Phi) * N + phi2);
-    for (int b = 0; b < 4; ++b) bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(odf[at + b])) << (8 * b);
-    return std::bit_cast<float>(bits);
+bool measured(int ring, int azimuth) {
+    if (ring > kLastMeasuredRing) return false;
+    if (ring < kShadowFromRing) return true;
+    for (int a : kShadowAzimuths)
+        if (azimuth == a) return false;
+    return true;
 }
 
-std::string standardFile(const std::string& odf) {
-    std::string text = "Cu sheet, 90% cold rolled (demo) - ODF, standard file\n";
-    text += "Bunge angles, phi2 sections, rows PHI 0-90, columns phi1 0-90, 5 deg, m.r.d.\n";
-    text += "  1.000 1.000 1.000  90.00  90.00  90.00    7    3\n";
-    char buffer[64];
-    for (int phi2 = 0; phi2 < N; ++phi2) {
-        std::snprintf(buffer, sizeof buffer, "phi2 = %5.1f\n", 5.0 * phi2);
-        text += buffer;
-        for (int Phi = 0; Phi < N; ++Phi) {
-            for (int phi1 = 0; phi1 < N; ++phi1) {
-                std::snprintf(buffer, sizeof buffer, "%6.2f", odfValue(odf, phi1, Phi, phi2));
-                text += buffer;
-            }
-            text += '\n';
-        }
-    }
-    return text;
+// The measured figures: the model's values where the detector saw the sample, 0 elsewhere, and
+// the measured polar range in the range line.
+texture::PoleFigureTextBlock experimental(texture::PoleFigureTextBlock block) {
+    for (int ring = 0; ring < block.rings(); ++ring)
+        for (int a = 0; a < block.azimuths; ++a)
+            if (!measured(ring, a)) block.values[static_cast<std::size_t>(ring) * block.azimuths + a] = 0;
+    block.rangeLine.replace(15, 5, " 75.0");
+    return block;
 }
 
-// The pole figures' first lines hold the title; the recalculated set says so in it.
-std::string recalculated(const std::string& poleFigures) {
-    return replaceAll(poleFigures, "(demo) - pole figure", "(demo) - recalculated pole figure");
+texture::PoleFigureTextBlock recalculated(texture::PoleFigureTextBlock block) {
+    block.titleLine = replaceAll(block.titleLine, "(demo) - pole figure", "(demo) - recalculated pole figure");
+    block.titleLine.resize(80, ' ');
+    return block;
 }
 
-std::string tags(const std::string& poleFigures) {
-    std::ostringstream text;
-    text << "Cu sheet, 90% cold rolled (demo) - tags: 1 experimental, 2 recalculated\n";
-    std::istringstream lines(poleFigures);
-    std::string line;
-    int count = 0;
-    std::string reflections;
-    for (std::string previous; std::getline(lines, line); previous = line)
-        if (previous.find("  7    3") != std::string::npos) {  // the reflection line follows the crystal line
-            reflections += line.substr(0, 12) + '\n';
-            ++count;
-        }
-    text << 2 * count << '\n';
-    std::istringstream each(reflections);
-    for (int tag : {1, 2}) {
-        each.clear();
-        each.seekg(0);
-        while (std::getline(each, line)) text << line << ' ' << tag << '\n';
-    }
-    return text.str();
+// The detector's tags on the grid of each figure: 100 where it measured, 0 where it did not.
+texture::PoleFigureTextBlock tags(texture::PoleFigureTextBlock block) {
+    block.titleLine = replaceAll(block.titleLine, "(demo) - pole figure", "(demo) - tags of pole figure");
+    block.titleLine.resize(80, ' ');
+    block.headLines[0] = "Tags: 100 where the detector measured, 0 where it did not";
+    block.headLines[1] = "Area detector, 5 x 5 degree grid";
+    for (int ring = 0; ring < block.rings(); ++ring)
+        for (int a = 0; a < block.azimuths; ++a)
+            block.values[static_cast<std::size_t>(ring) * block.azimuths + a] = measured(ring, a) ? 100 : 0;
+    return block;
 }
 
 }  // namespace
 
 bool writeConverterInputs(const std::string& directory) {
     const std::string poleFigures = load(directory + "/DEMO1.XPa");
-    const std::string odf = load(directory + "/DEMO1.YOa");
-    if (poleFigures.empty() || odf.size() < HeaderBytes + 4 * N * N * N) return false;
+    const texture::BinaryOdfRead odf = texture::readBinaryOdf(load(directory + "/DEMO1.YOa"));
+    const texture::PoleFigureTextRead blocks = texture::readPoleFigureBlocks(poleFigures);
+    if (!odf.odf || !blocks.error.empty() || blocks.blocks.empty()) return false;
+
+    // DOSA's pole figures: the measured ones, then the recalculated ones in the same order.
+    std::vector<texture::PoleFigureTextBlock> dosa, tagged;
+    for (const auto& block : blocks.blocks) dosa.push_back(experimental(block));
+    for (const auto& block : blocks.blocks) dosa.push_back(recalculated(block));
+    for (const auto& block : blocks.blocks) tagged.push_back(tags(block));
+
     const std::string unixLines = replaceAll(poleFigures, "\r\n", "\n");
-    return save(directory + "/DEMO1.STa", standardFile(odf)) &&
-           save(directory + "/DEMO6.XPa", poleFigures + recalculated(poleFigures)) &&
-           save(directory + "/DEMO6.XTa", tags(unixLines)) &&
+    return save(directory + "/DEMO1.STa", texture::standardListingText(*odf.odf)) &&
+           save(directory + "/DEMO6.XPa", texture::poleFigureBlocksText(dosa)) &&
+           save(directory + "/DEMO6.XTa", texture::poleFigureBlocksText(tagged)) &&
            save(directory + "/DEMOMac.XPa", replaceAll(unixLines, "\n", "\r"));
 }
 
