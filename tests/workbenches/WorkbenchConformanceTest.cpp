@@ -330,6 +330,22 @@ TEST_P(WorkbenchConformance, AbortedAndFailedRunsAreReportedAsFailed) {
     }
 }
 
+// A program that is not installed is reported once, by the run protocol, naming it; the
+// workbench adds no second box about calculations that never began.
+TEST_P(WorkbenchConformance, MissingProgramIsReportedInOneBox) {
+    if (!options().startsProgram) GTEST_SKIP() << "Run starts no program";
+    QFile::remove(work.file(row().commandWord));
+    kit::WorkbenchForm* form = load();
+    if (!options().successOutputs.isEmpty()) qputenv("CONTRACT_OUTPUTS", options().successOutputs.toLatin1());
+    click(form, options().runButton);
+    EXPECT_EQ(shell().ErrorFlag, -1);
+    const QStringList titles = boxTitles();
+    ASSERT_EQ(titles.count(u"MiscShell"_s), 1) << titles.join(u", "_s).toStdString();
+    EXPECT_EQ(titles.last(), u"MiscShell"_s) << titles.join(u", "_s).toStdString();
+    EXPECT_TRUE(fake.boxes.last().text.startsWith(row().commandWord + u" is not installed."_s))
+        << fake.boxes.last().text.toStdString();
+}
+
 // The files under `directory` that hold `text`.
 QStringList filesHolding(const QString& directory, const QByteArray& text) {
     QStringList holding;

@@ -266,11 +266,14 @@ void workbenchRun(const Program& program, const DatasetRecord& record, const Run
     // for the next program's run.
     if (program.statusPlace == Place::Fixed) state.FixedStatusFlag = 0;
     if (failed()) {
-        ui().beep();
-        ui().message(procedure,
-                     program.failureMessage ? program.failureMessage(dataFile)
-                                            : procedure + u" Calculations on "_s + dataFile + u" failed!"_s,
-                     MsgIcon::Warning);
+        // A program that never started has had its one box already (not installed, ...).
+        if (!MiscShellStoppedBeforeStart()) {
+            ui().beep();
+            ui().message(procedure,
+                         program.failureMessage ? program.failureMessage(dataFile)
+                                                : procedure + u" Calculations on "_s + dataFile + u" failed!"_s,
+                         MsgIcon::Warning);
+        }
         state.ErrorFlag = -1;
         return;
     }

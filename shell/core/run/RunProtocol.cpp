@@ -26,6 +26,7 @@ constexpr int kKnownPlatforms = 2;  // 0, 1 and 2 are the platforms the programs
 
 // How the last ExecRunCommand went, for the run log.
 ProcessEnd lastProcessEnd;
+bool stoppedBeforeStart = false;
 
 void errorBox(const QString& title, const QString& description) {
     ui().message(title, description, MsgIcon::Critical);
@@ -58,8 +59,10 @@ void MiscShell(const QString& commandWord) {
     ShellState& s = shell();
     s.ErrorFlag = 0;
     RunRecord record{commandWord, QDateTime::currentDateTime()};
+    stoppedBeforeStart = false;
     // A run that stops before the program starts: the run log has it, then the box.
     const auto stop = [&s, &record](const QString& description, MsgIcon icon) {
+        stoppedBeforeStart = true;
         ui().setBusyPointer(false);
         restoreSavedDirectory();
         record.note = description;
@@ -111,6 +114,8 @@ void MiscShell(const QString& commandWord) {
         s.ErrorFlag = -1;
     }
 }
+
+bool MiscShellStoppedBeforeStart() { return stoppedBeforeStart; }
 
 void MiscSetStatus(std::int16_t value) {
     shell().ErrorFlag = 0;

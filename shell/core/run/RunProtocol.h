@@ -9,6 +9,9 @@ namespace quindol {
 // Temp.BAT in WorkDir, STATUS.TEX is set to 0, the launcher Temp.pif runs the batch file and
 // the status read back decides success. Each sets ErrorFlag: 0 success, -1 failure.
 void MiscShell(const QString& commandWord);
+// Whether the last MiscShell stopped before starting anything (a missing program, a work
+// directory it could not enter) and has already said why in a box of its own.
+bool MiscShellStoppedBeforeStart();
 void MiscSetStatus(std::int16_t value);
 void MiscGetStatus(std::int16_t& value);
 void ExecRun(const QString& commandLine);

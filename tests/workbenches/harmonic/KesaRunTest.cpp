@@ -127,14 +127,13 @@ TEST_F(KesaRun, ChangingTheSymmetryListsDoesNotChangeTheCodesWritten) {
 
 TEST_F(KesaRun, ProgramThatIsNotInstalledIsReportedAsSuchDespiteAnEarlierSuccess) {
     work.write(u"fixed/STATUS.TEX"_s, "1\n");  // left by an earlier successful run
-    const QString data = work.file(u"DEMO2.CPa"_s);
     load().CommandRun->click();                 // no KESA installed
 
     EXPECT_EQ(shell().ErrorFlag, -1);
-    ASSERT_EQ(boxTitles(), (QStringList{u"QUINDOL"_s, u"MiscShell"_s, u"KESARun"_s}));
+    // One box says why; no second one about calculations that never began.
+    ASSERT_EQ(boxTitles(), (QStringList{u"QUINDOL"_s, u"MiscShell"_s}));
     EXPECT_EQ(fake.boxes[1].text, u"KESA is not installed.\nThe program KESA was looked for in "_s + work.path() + u"."_s);
-    EXPECT_EQ(fake.boxes[2].text, u"KESARun Calculations on "_s + data + u" failed!"_s);
-    EXPECT_EQ(fake.beeps, 2);
+    EXPECT_EQ(fake.beeps, 1);
     EXPECT_EQ(shell().FixedStatusFlag, 0);
     EXPECT_FALSE(QFileInfo::exists(work.file(u"DEMO2.HCC"_s)));
 }
