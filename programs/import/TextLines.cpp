@@ -2,6 +2,7 @@
 
 #include "ImportFailure.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -31,6 +32,14 @@ TextLines::TextLines(const std::filesystem::path& path) : fileName_(path.string(
         throw ImportFailure(fileName_ + " is not a regular file");
     }
     buffer_.reserve(kBlockBytes + kLongestLine);
+    // A binary file is told by a zero byte early on, before any layout is looked for.
+    fill();
+    const std::size_t zero = std::string_view(buffer_).substr(0, kLongestLine).find('\0');
+    if (zero != std::string::npos) {
+        const long long line = std::count(buffer_.begin(), buffer_.begin() + static_cast<long>(zero), '\n') + 1;
+        throw ImportFailure(fileName_ + ", line " + std::to_string(line) + " holds a zero byte (byte "
+                            + std::to_string(zero + 1) + "): this is a binary file, not a text export");
+    }
 }
 
 TextLines::~TextLines() {
