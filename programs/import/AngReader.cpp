@@ -115,7 +115,8 @@ bool AngReader::next(EbsdPoint& point) {
     point.weight = point.quality;
     point.phase = integerField(lines_, fields_[7], 8, "phase");
     for (std::size_t i = kLeastColumns; i < fields_.size(); ++i) realField(lines_, fields_[i], i + 1, "value");
-    point.indexed = point.phase != 0 && point.quality >= 0.0 && !unsolved;
+    point.solved = point.quality >= 0.0 && !unsolved;
+    point.indexed = point.phase != 0 && point.solved;
     if (point.phase != 0) {
         bool known = false;
         for (const EbsdPhase& phase : phases_) known = known || phase.number == point.phase;

@@ -139,7 +139,8 @@ bool CtfReader::next(EbsdPoint& point) {
                                        : 0;
     point.quality = position_[MAD] ? value(MAD, "MAD") : 0.0;
     point.weight = position_[BC] ? value(BC, "BC") : 1.0;
-    point.indexed = point.phase != 0 && bands > 0 && error == 0;
+    point.solved = bands > 0 && error == 0;
+    point.indexed = point.phase != 0 && point.solved;
     if (point.phase < 0 || point.phase > static_cast<int>(phases_.size()))
         throw ImportFailure(lines_.where(static_cast<std::size_t>(position_[Phase])) + ": phase "
                             + std::to_string(point.phase) + " is not among the " + std::to_string(phases_.size())

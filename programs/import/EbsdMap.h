@@ -21,6 +21,7 @@ struct EbsdPoint {
     std::array<double, 3> bunge{};  // phi1, Phi, phi2 in degrees
     int phase = 0;
     bool indexed = true;            // false: no solution (phase 0, no bands, the vendor's marks)
+    bool solved = true;             // the point has a solution whatever its phase says
     double quality = 0.0;           // confidence index (".ang") or MAD (".ctf")
     double weight = 1.0;            // what a weighted import weights by
 };

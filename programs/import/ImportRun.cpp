@@ -95,12 +95,14 @@ void importMap(const ImportOptions& o, InputFormat format, const programs::Repor
 
     const auto start = std::chrono::steady_clock::now();
     OrientationFileWriter out(o.output, header);
-    unsigned long long points = 0, unindexed = 0, otherPhase = 0, belowThreshold = 0;
+    unsigned long long points = 0, unindexed = 0, otherPhase = 0, belowThreshold = 0, phaseZeroSolved = 0, ofPhase = 0;
     EbsdPoint p;
     while (map->next(p)) {
         ++points;
+        if (p.phase == phase.number) ++ofPhase;
         if (!p.indexed) {
             ++unindexed;
+            if (p.phase == 0 && p.solved) ++phaseZeroSolved;
             continue;
         }
         if (p.phase != phase.number) {
@@ -116,8 +118,12 @@ void importMap(const ImportOptions& o, InputFormat format, const programs::Repor
         out.add(p.bunge, o.weight ? p.weight : 1.0);
     }
     if (points == 0) throw ImportFailure(o.input.string() + " holds no point after its header");
+    if (ofPhase == 0 && phaseZeroSolved > 0)
+        throw ImportFailure(o.input.string() + formatted(": every point of phase %d has the phase number 0, which marks points without a "
+                                      "solution; an export that writes 0 for the phases of a single-phase map needs its "
+                                      "phase column set to 1", phase.number));
     if (out.count() == 0)
-        throw ImportFailure(formatted("no point of the %llu is an indexed point of phase %d that passes the threshold", points,
+        throw ImportFailure(o.input.string() + formatted(": no point of the %llu is an indexed point of phase %d that passes the threshold", points,
                                       phase.number));
     out.commit();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

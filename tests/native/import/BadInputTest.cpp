@@ -64,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ang_phase_not_in_header", "map.ang",
                 kAngHeader + "   0.1   0.2   0.3   0 0 2500.0  0.850  4  0.00 1.20\n", {"line 6, column 8", "phase 4"}},
         BadCase{"ang_header_only", "map.ang", kAngHeader, {"no point"}},
+        BadCase{"ang_every_phase_zero", "map.ang",
+                kAngHeader + "   0.1   0.2   0.3   0 0 2500.0  0.850  0  0.00 1.20\n"
+                             "   0.2   0.3   0.4   1 0 2500.0  0.700  0  0.00 1.20\n",
+                {"phase number 0", "set to 1"}},
         BadCase{"ctf_unknown_column", "map.ctf",
                 kCtfHeader + "Phase\tX\tY\tFoo\tEuler1\tEuler2\tEuler3\n", {"line 4, column 4", "\"Foo\""}},
         BadCase{"ctf_missing_column", "map.ctf", kCtfHeader + kCtfColumns + "1\t0\t0\t8\t0\t10\t20\t30\t0.3\t150\n",
