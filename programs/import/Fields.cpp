@@ -14,7 +14,10 @@ bool blank(char c) { return c == ' ' || c == '\t'; }
 
 std::string shown(std::string_view field) {
     constexpr std::size_t kShown = 24;
-    return "\"" + std::string(field.substr(0, kShown)) + (field.size() > kShown ? "...\"" : "\"");
+    std::string text(1, '"');
+    text.append(field.substr(0, kShown));
+    text.append(field.size() > kShown ? "...\"" : "\"");
+    return text;
 }
 
 // A finite number filling the whole field, an optional leading "+" allowed.
