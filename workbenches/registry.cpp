@@ -6,6 +6,7 @@
 #include "acquire_convert_display/drul/ModuleDRUL.h"
 #include "acquire_convert_display/gamo/ModuleGAMO.h"
 #include "acquire_convert_display/gorm/FormGORM.h"
+#include "acquire_convert_display/import/ModuleIMPO.h"
 #include "acquire_convert_display/kado/ModuleKADO.h"
 #include "acquire_convert_display/lunt/ModuleLUNT.h"
 #include "acquire_convert_display/muta/ModuleMUTA.h"
@@ -73,6 +74,7 @@ void registerAllWorkbenches() {
     registerWorkbench("ZUDE", ZUDELoad);
     registerWorkbench("SAVU", SAVULoad);
     registerWorkbench("TIRK", TIRKLoad);
+    registerWorkbench("IMPO", IMPOLoad);
 }
 
 }  // namespace quindol

@@ -30,6 +30,7 @@ constexpr MenuEntry kAcquire[] = {
     {"MenuAcquireLUNT", "&LUNT (correction of alpha-beta scans)", EntryKind::Workbench, "LUNT"},
     {"MenuAcquireGORM", "&GORM (d-spacing to theta)", EntryKind::Workbench, "GORM"},
     {"MenuAcquireUser1", "&USER1 (user defined)", EntryKind::UserBatch, "USER11"},
+    {"MenuAcquireIMPO", "&Import (EBSD maps, diffractometer pole figures)", EntryKind::Workbench, "IMPO"},
 };
 
 constexpr MenuEntry kProcess[] = {

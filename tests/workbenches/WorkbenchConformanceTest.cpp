@@ -9,6 +9,7 @@
 #include "acquire_convert_display/drul/ModuleDRUL.h"
 #include "acquire_convert_display/gamo/ModuleGAMO.h"
 #include "acquire_convert_display/kado/ModuleKADO.h"
+#include "acquire_convert_display/import/ModuleIMPO.h"
 #include "acquire_convert_display/lunt/ModuleLUNT.h"
 #include "acquire_convert_display/muta/ModuleMUTA.h"
 #include "acquire_convert_display/qimb/ModuleQIMB.h"
@@ -195,6 +196,9 @@ const WorkbenchRow kWorkbenches[] = {
     {u"TIRK"_s, u"MenuProcess"_s, u"MenuProcessTIRK"_s, u"&TIRK (ODF weighted single orientations)"_s, u"FormTIRK"_s,
      u"TIRK: Prepares Texture Weighted Individual Orientations"_s, u"DEMO1.YOa DEMO2.CPa"_s, u"TIRK.CFG"_s, 55,
      u"TIRK2"_s, u"OKAY2"_s, TIRKLoad},
+    {u"IMPO"_s, u"MenuAcquire"_s, u"MenuAcquireIMPO"_s, u"&Import (EBSD maps, diffractometer pole figures)"_s,
+     u"FormIMPO"_s, u"IMPO: Import of EBSD Maps and Diffractometer Pole Figures"_s, u"DEMO9.ang"_s, u"IMPO.CFG"_s, 110,
+     u"IMPO2"_s, u"OKAY2"_s, IMPOLoad, {.reportStart = u" - Output file "_s}},
 };
 
 const QString kDefaultWarning = u"WARNING!\nNo CFG file or error. Updating with default."_s;
