@@ -35,6 +35,13 @@ if(TARGET Quinwork)
   install(FILES "${CMAKE_CURRENT_BINARY_DIR}/quinwork" DESTINATION "${CMAKE_INSTALL_BINDIR}")
 endif()
 
+if(TARGET quindol-import)
+  # `quindol-import` on PATH too, for batches from a shell.
+  file(RELATIVE_PATH import_target "/${CMAKE_INSTALL_BINDIR}" "/${QUINDOL_INSTALL_DIR}/quindol-import")
+  file(CREATE_LINK "${import_target}" "${CMAKE_CURRENT_BINARY_DIR}/quindol-import" SYMBOLIC)
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/quindol-import" DESTINATION "${CMAKE_INSTALL_BINDIR}")
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quindol)
 set(CPACK_PACKAGE_VENDOR QUINDOL)
