@@ -13,8 +13,12 @@ const char* deviceName(int device) {
 }
 
 void removeEarlierPlots(const fs::path& directory, const std::string& stem) {
+    // Files and links only: a directory that happens to bear the name is not an earlier plot.
     std::error_code ignored;
-    for (const char* extension : {".EPS", ".PS"}) fs::remove(directory / (stem + extension), ignored);
+    for (const char* extension : {".EPS", ".PS"}) {
+        const fs::path path = directory / (stem + extension);
+        if (!fs::is_directory(fs::symlink_status(path, ignored))) fs::remove(path, ignored);
+    }
 }
 
 void deliver(int device, const Figure& figure, const fs::path& directory, const std::string& stem,

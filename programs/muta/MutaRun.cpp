@@ -129,8 +129,13 @@ void runSteps(const fs::path& directory, const programs::Report& report) {
                   c.sectionType == 1 ? "crystal" : "sample", names.section.c_str(), rangeText(c.sections[0]).c_str(),
                   names.polar.c_str(), rangeText(c.sections[1]).c_str(), names.azimuth.c_str(),
                   rangeText(c.sections[2]).c_str()));
-    if (c.sections[1].values().size() != texture::kPoleFigureRings || c.sections[2].minimum != 0.0)
-        say("Note: the plotters read blocks of 19 rings (polar 0 to 90 by 5) whose azimuths start at 0; these do not.");
+    // The plotters read rings of polar 0 to 90 by 5 whose azimuths start at 0 and stop short of
+    // a whole turn (360 is 0 again).
+    const std::vector<double> rings = c.sections[1].values(), azimuths = c.sections[2].values();
+    if (rings.size() != texture::kPoleFigureRings || rings.front() != 0.0 || rings.back() != 90.0
+        || azimuths.front() != 0.0 || azimuths.back() >= 360.0)
+        say("Note: the plotters read blocks of 19 rings (polar 0 to 90 by 5) whose azimuths start at 0 and end "
+            "before 360; these do not.");
 
     std::vector<Output> outputs;
     outputs.push_back({kOdfName, texture::binaryOdfBytes(result), "binary ODF after the step"});

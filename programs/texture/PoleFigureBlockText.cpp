@@ -36,6 +36,16 @@ std::optional<double> leadingNumber(const std::string& field) {
     return std::strtod(field.substr(start, end - start).c_str(), nullptr);
 }
 
+// A value field: its number and nothing after it but blanks ("12ab" is no value).
+std::optional<double> wholeFieldNumber(const std::string& field) {
+    const std::optional<double> number = leadingNumber(field);
+    if (!number) return std::nullopt;
+    const std::size_t start = field.find_first_not_of(' ');
+    const std::size_t end = field.find_first_not_of("+-0123456789.", start);
+    if (end != std::string::npos && field.find_first_not_of(' ', end) != std::string::npos) return std::nullopt;
+    return number;
+}
+
 double fieldNumber(const std::string& line, std::size_t first, std::size_t last) {
     return leadingNumber(columns(line, first, last)).value_or(0.0);
 }
@@ -144,7 +154,7 @@ PoleFigureTextRead readPoleFigureBlocks(const std::string& text) {
                 for (int f = 0; f < kQuadrantValuesPerLine; ++f) {
                     const std::string field = columns(line, 2 + kFieldWidth * f, 1 + kFieldWidth * (f + 1));
                     if (field.find_first_not_of(' ') == std::string::npos) break;
-                    const std::optional<double> value = leadingNumber(field);
+                    const std::optional<double> value = wholeFieldNumber(field);
                     if (!value) return fail("\"" + field + "\" is not a number");
                     block.values.push_back(static_cast<int>(std::lround(std::clamp(*value, -1e9, 1e9))));
                     ++onLine;
@@ -158,7 +168,10 @@ PoleFigureTextRead readPoleFigureBlocks(const std::string& text) {
                 return fail("ring " + std::to_string(ring) + " holds " + std::to_string(count) + " values, "
                             + std::to_string(block.azimuths) + " expected");
         }
-        lines.next(line);  // the block's closing line
+        // The block's closing line is empty; anything else would be the next block's title,
+        // swallowed without a word.
+        if (lines.next(line) && line.find_first_not_of(" \r") != std::string::npos)
+            return fail("the line after ring " + std::to_string(block.rings()) + " is not the empty line that ends the block");
         result.blocks.push_back(std::move(block));
     }
     return result;

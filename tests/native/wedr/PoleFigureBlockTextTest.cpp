@@ -84,6 +84,10 @@ TEST(PoleFigureBlockText, BadBlocksAreRefusedNamingTheLine) {
     badField.replace(good.find("\n   42") + 1, 5, "  x42");
     std::string longRing = good;
     longRing.insert(good.find('\n', good.find("\n   42") + 1), "  17");
+    std::string trailing = good;
+    trailing.replace(good.find("\n   42") + 1, 5, " 42x ");
+    std::string unended = good;  // the empty line between the first two blocks left out
+    unended.erase(good.find("\n\n"), 1);
     std::string noAzimuths = good;
     noAzimuths.replace(good.find("355.0"), 5, "  0.0");
     const struct {
@@ -95,6 +99,8 @@ TEST(PoleFigureBlockText, BadBlocksAreRefusedNamingTheLine) {
         {"ends in the header", good.substr(0, 200), "the file ends inside the block's header"},
         {"ends in a ring", good.substr(0, 2000), "the file ends inside ring"},
         {"a field", badField, "line 8: \" x42\" is not a number"},
+        {"letters after a number", trailing, "line 8: \"42x \" is not a number"},
+        {"a block without its empty line", unended, "the line after ring 19 is not the empty line that ends the block"},
         {"a ring too long", longRing, "ring 1 holds 73 values, 72 expected"},
         {"no azimuths", noAzimuths, "give no usable number of values a ring"},
     };
