@@ -87,6 +87,32 @@ TEST_F(DosaRunWithChosenFile, SuccessfulRunWritesTheFilesReportsAndCopiesTheOutp
     EXPECT_FALSE(fake.busy);
 }
 
+// The staged DOSA2 itself on the demonstration pole figures, as the form sets them up: the
+// binary ODF and the figure file are copied next to the data file, and the figure file holds
+// the three measured figures each beside its recalculated one.
+TEST_F(DosaRunWithChosenFile, TheStagedProgramTurnsTheDemonstrationFiguresIntoAnOdf) {
+    const QString staged = QStringLiteral(QUINDOL_STAGE_DIR "/DOSA2");
+    ASSERT_TRUE(QFileInfo::exists(staged)) << "DOSA2 is not staged";
+    QFile::remove(work.file(u"DOSA2"_s));
+    ASSERT_TRUE(QFile::copy(staged, work.file(u"DOSA2"_s)));
+    const QString data = dataFile(u"user/SAMPLE.XPE"_s);
+    loadWith(data);
+    forgetBoxes();
+    click(u"CommandRun"_s);
+
+    EXPECT_EQ(shell().ErrorFlag, 0) << work.read(u"DOSA.LST"_s).toStdString();
+    const QString base = work.file(u"user/SAMPLE."_s);
+    ASSERT_EQ(boxTitles(), QStringList{u"DOSARun"_s});
+    EXPECT_EQ(fake.boxes[0].text, successText(data, base));
+    const QByteArray odf = fileBytes(base + u"YOD"_s);
+    EXPECT_EQ(odf, fileBytes(work.file(u"DOSA.YOD"_s)));
+    EXPECT_GT(odf.size(), 19 * 19 * 19 * 4);
+    const QByteArray figures = fileBytes(base + u"XPX"_s);
+    EXPECT_EQ(figures.count("Experimental "), 3);
+    EXPECT_EQ(figures.count("from the ODF of DOSA, RP0"), 3);
+    EXPECT_TRUE(fileBytes(base + u"LST"_s).contains("Total RP0"));
+}
+
 // A data file named with line breaks would rewrite the lines of DOSA.CFG after its path: Run
 // refuses it by name before anything is written.
 TEST_F(DosaRunWithChosenFile, ADataFileNamedWithALineBreakIsRefusedBeforeAnythingIsWritten) {
