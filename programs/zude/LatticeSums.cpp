@@ -2,6 +2,7 @@
 
 #include "CpuClones.h"
 #include "RoeAngles.h"
+#include "SymmetryOperations.h"
 
 #include <fftw3.h>
 
@@ -74,6 +75,17 @@ std::vector<double> lagrangeDenominators(int p) {
 // The first of the p lattice points around t (in steps): t lies between the middle two.
 int firstPoint(double t, int p) { return static_cast<int>(std::floor(t)) - (p / 2 - 1); }
 
+bool hasTwofoldAboutX(int code) {
+    const texture::Rotation twofold = texture::aboutX(kPi);
+    for (const texture::Rotation& e : texture::symmetryOperations(code)) {
+        bool same = true;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) same = same && std::fabs(e[i][j] - twofold[i][j]) < 1e-9;
+        if (same) return true;
+    }
+    return false;
+}
+
 // The angle between the z axes of a node at PHI and a lattice row at PHI_r (which may lie a
 // little below 0 or beyond 180 degrees): no rotation between them is smaller.
 double axisAngle(double Phi, double PhiRow) {
@@ -103,14 +115,36 @@ double interpolationError(double argument, double h, int p) {
 
 }  // namespace
 
-std::optional<Lattice> LatticeSums::latticeFor(const texture::GaussKernel& kernel, double relativeError) {
+// The region of the lattice and its size.
+struct LatticeSums::Shape {
+    bool foldPhi;
+    double region1, region2;
+    int rows, columns1, columns2;
+    Shape(const texture::OdfBox& box, Lattice lattice) {
+        const double h = kStep / lattice.steps;
+        foldPhi = hasTwofoldAboutX(box.sampleCode) || hasTwofoldAboutX(box.crystalCode);
+        region1 = 2.0 * kPi / texture::mainAxisOrder(box.sampleCode);
+        region2 = 2.0 * kPi / texture::mainAxisOrder(box.crystalCode);
+        // A point at t steps meets points floor(t) - p / 2 + 1 ... floor(t) + p / 2.
+        const auto points = [&](double range) { return static_cast<int>(std::lround(range / h)) + lattice.order + 1; };
+        rows = points(foldPhi ? kPi / 2.0 : kPi);
+        columns1 = points(region1);
+        columns2 = points(region2);
+    }
+    std::size_t size() const { return static_cast<std::size_t>(rows) * columns1 * columns2; }
+};
+
+std::optional<Lattice> LatticeSums::latticeFor(const texture::OdfBox& box, const texture::GaussKernel& kernel,
+                                               double relativeError) {
     // The three angles' errors add, each through the interpolation of the others (the sums
     // come out within twice this estimate). Of the lattices that keep the error, the one of
     // fewest points spread per orientation, then of fewest points.
     std::optional<Lattice> best;
     for (int order : {4, 6, 8})
-        for (int steps = 1; steps <= 4 && !best; ++steps)
+        for (int steps = 1; steps <= 6 && !best; ++steps) {
+            if (Shape(box, Lattice{steps, order}).size() * sizeof(double) > kLargestLattice) break;
             if (4.0 * interpolationError(kernel.argument(), kStep / steps, order) <= relativeError) best = Lattice{steps, order};
+        }
     return best;
 }
 
@@ -122,12 +156,16 @@ LatticeSums::LatticeSums(const texture::OdfBox& box, const texture::GaussKernel&
       lattice_(lattice),
       threads_(std::max(threads, 1)),
       symmetry_(box),
-      perTurn_(kTurn * lattice.steps),
-      rowLength_(perTurn_ + lattice.order),
-      firstRow_(-lattice.order / 2),
-      lastRow_((kTurnRows - 1) * lattice.steps + lattice.order / 2),
-      denominators_(lagrangeDenominators(lattice.order)),
-      weights_(static_cast<std::size_t>(lastRow_ - firstRow_ + 1) * perTurn_ * rowLength_, 0.0) {
+      denominators_(lagrangeDenominators(lattice.order)) {
+    const Shape shape(box, lattice);
+    foldPhi_ = shape.foldPhi;
+    region1_ = shape.region1;
+    region2_ = shape.region2;
+    rows_ = shape.rows;
+    columns1_ = shape.columns1;
+    columns2_ = shape.columns2;
+    foldOnCrystalSide_ = hasTwofoldAboutX(box.crystalCode);
+    weights_.assign(shape.size(), 0.0);
     transforms();
 }
 
@@ -139,7 +177,8 @@ void LatticeSums::add(const std::vector<kesa::Orientation>& block) {
     images.reserve(block.size() * symmetry_.representativeCount());
     for (const kesa::Orientation& o : block) {
         if (o.weight == 0.0) continue;
-        for (const Bunge& x : symmetry_.representatives(texture::rotationOfRoe(o.alpha, o.beta, o.gamma))) {
+        for (Bunge x : symmetry_.representatives(texture::rotationOfRoe(o.alpha, o.beta, o.gamma))) {
+            x = folded(x);
             const auto point = [&](double angle) { return static_cast<std::uint32_t>(angle / h); };
             images.push_back({(point(x.Phi) * 512 + point(x.phi1)) * 512 + point(x.phi2), x, o.weight});
         }
@@ -148,8 +187,24 @@ void LatticeSums::add(const std::vector<kesa::Orientation>& block) {
     for (const Image& image : images) spread(image.angles, image.weight);
 }
 
-// The weights of a row of phi2 run on past the turn by `order` points, so that every
-// representative meets `order` weights in a row; they are folded back at the end.
+// x moved into the region by H: a two-fold axis along x takes PHI to 180 - PHI
+//   crystal side: g Rx(180) = (phi1 + 180, 180 - PHI, 180 - phi2),
+//   sample side:  Rx(180) g = (180 - phi1, 180 - PHI, phi2 + 180),
+// and the axes along z shift phi1 by 360 / ns and phi2 by 360 / nc.
+Bunge LatticeSums::folded(Bunge x) const {
+    if (foldPhi_ && x.Phi > kPi / 2.0) {
+        if (foldOnCrystalSide_) x = {x.phi1 + kPi, kPi - x.Phi, kPi - x.phi2};
+        else x = {kPi - x.phi1, kPi - x.Phi, x.phi2 + kPi};
+    }
+    const auto into = [](double angle, double range) {
+        const double a = std::fmod(angle, range);
+        return a < 0.0 ? a + range : a;
+    };
+    return {into(x.phi1, region1_), x.Phi, into(x.phi2, region2_)};
+}
+
+// The p^3 lattice points around x, from the first ones' (the arrays' index 0 stands for the
+// point p / 2 - 1 steps below 0).
 KESA_CLONED_FOR_AVX2 void LatticeSums::spread(const Bunge& x, double weight) {
     const int p = lattice_.order;
     const double h = kStep / lattice_.steps;
@@ -158,12 +213,12 @@ KESA_CLONED_FOR_AVX2 void LatticeSums::spread(const Bunge& x, double weight) {
     lagrangeWeights(x.phi1 / h - first1, denominators_, w1);
     lagrangeWeights(x.Phi / h - firstRow, denominators_, wRow);
     lagrangeWeights(x.phi2 / h - first2, denominators_, w2);
-    const auto wrapped = [&](int i) { return ((i % perTurn_) + perTurn_) % perTurn_; };
-    const int start2 = wrapped(first2);
+    const int below = p / 2 - 1;
     for (int kr = 0; kr < p; ++kr)
         for (int k1 = 0; k1 < p; ++k1) {
-            double* row = weights_.data() + (static_cast<std::size_t>(firstRow + kr - firstRow_) * perTurn_ + wrapped(first1 + k1)) *
-                                                rowLength_ + start2;
+            double* row = weights_.data() +
+                          (static_cast<std::size_t>(firstRow + below + kr) * columns1_ + first1 + below + k1) * columns2_ +
+                          first2 + below;
             const double scale = weight * wRow[kr] * w1[k1];
             for (int k2 = 0; k2 < p; ++k2) row[k2] += scale * w2[k2];
         }
@@ -185,7 +240,22 @@ std::vector<double> LatticeSums::turnSums() const {
             cosDifference[u * spans + s] = std::cos(((s - (kTurn - 1)) * kStep + (u - (m - 1)) * h) / 2.0);
         }
     const Transforms& plans = transforms();
-    const int rows = lastRow_ - firstRow_ + 1;
+    // The lattice columns of each offset u: their places in the arrays and the node cells k
+    // they fall in (a point L steps from 0 lies at 5 k + u h, L = m k + u, k taken over the turn).
+    const int below = lattice_.order / 2 - 1;
+    struct Column {
+        int place, cell;
+    };
+    const auto columnsOf = [&](int count) {
+        std::vector<std::vector<Column>> byOffset(m);
+        for (int place = 0; place < count; ++place) {
+            const int L = place - below;
+            const int u = ((L % m) + m) % m;
+            byOffset[u].push_back({place, (((L - u) / m) % kTurn + kTurn) % kTurn});
+        }
+        return byOffset;
+    };
+    const std::vector<std::vector<Column>> columns1 = columnsOf(columns1_), columns2 = columnsOf(columns2_);
 
     // Each thread takes a share of the lattice rows into spectra of its own.
     const auto convolve = [&](int rowFrom, int rowTo) {
@@ -193,19 +263,20 @@ std::vector<double> LatticeSums::turnSums() const {
         RealArray grid = realArray(kCells), stencil = realArray(kCells);
         ComplexArray gridSpectrum = complexArray(kSpectrum), stencilSpectrum = complexArray(kSpectrum);
         for (int r = rowFrom; r < rowTo; ++r) {
-            const double PhiRow = (r + firstRow_) * h;
-            const double* weights = weights_.data() + static_cast<std::size_t>(r) * perTurn_ * rowLength_;
+            const double PhiRow = (r - below) * h;
+            const double* weights = weights_.data() + static_cast<std::size_t>(r) * columns1_ * columns2_;
             for (int u1 = 0; u1 < m; ++u1)
                 for (int u2 = 0; u2 < m; ++u2) {
+                    std::fill_n(grid.get(), kCells, 0.0);
                     bool empty = true;
-                    for (int a = 0; a < kTurn; ++a)
-                        for (int b = 0; b < kTurn; ++b) {
-                            const double* row = weights + static_cast<std::size_t>(a * m + u1) * rowLength_;
-                            const int column = b * m + u2;
-                            const double w = row[column] + (column < lattice_.order ? row[column + perTurn_] : 0.0);
-                            grid[a * kTurn + b] = w;
-                            empty = empty && w == 0.0;
+                    for (const Column& c1 : columns1[u1]) {
+                        const double* row = weights + static_cast<std::size_t>(c1.place) * columns2_;
+                        double* cells = grid.get() + c1.cell * kTurn;
+                        for (const Column& c2 : columns2[u2]) {
+                            cells[c2.cell] += row[c2.place];
+                            empty = empty && row[c2.place] == 0.0;
                         }
+                    }
                     if (empty) continue;
                     fftw_execute_dft_r2c(plans.forward, grid.get(), gridSpectrum.get());
                     const double* cs = cosSum.data() + (u1 + u2) * spans;
@@ -235,8 +306,8 @@ std::vector<double> LatticeSums::turnSums() const {
     };
     std::vector<std::future<std::vector<std::complex<double>>>> running;
     for (int part = 1; part < threads_; ++part)
-        running.push_back(std::async(std::launch::async, convolve, rows * part / threads_, rows * (part + 1) / threads_));
-    std::vector<std::complex<double>> spectra = convolve(0, rows / threads_);
+        running.push_back(std::async(std::launch::async, convolve, rows_ * part / threads_, rows_ * (part + 1) / threads_));
+    std::vector<std::complex<double>> spectra = convolve(0, rows_ / threads_);
     for (auto& r : running) {
         const std::vector<std::complex<double>> more = r.get();
         for (std::size_t k = 0; k < spectra.size(); ++k) spectra[k] += more[k];

@@ -16,12 +16,14 @@
 // phi1 and of phi2 only (KernelSums.h):
 //   q_n . q_x = cos(PHI_n / 2) cos(PHI_x / 2) cos((dphi1 + dphi2) / 2)
 //             + sin(PHI_n / 2) sin(PHI_x / 2) cos((dphi1 - dphi2) / 2).
-// 1. Each representative x (TurnSymmetry.h) is spread onto a lattice of spacing h = 5 / m
-//    degrees in all three angles with the weights of p-point Lagrange interpolation in each
-//    angle, so that K(n, x) is replaced by its interpolant sum over lattice points c of
-//    l_c(x) K(n, c). The kernel is an analytic function of the three angles of x (PHI beyond 0
-//    and 180 included), so the interpolation error, the route's only one besides rounding,
-//    falls as (h / width)^p.
+// 1. Each representative x (TurnSymmetry.h) is moved by the group H (which the sums over
+//    H-orbits allow) into the region phi1 < 360 / ns, phi2 < 360 / nc (ns and nc the orders of
+//    the two sides' axes along z) and, when either side has a two-fold axis along x, PHI <= 90;
+//    there it is spread onto a lattice of spacing h = 5 / m degrees in all three angles with the
+//    weights of p-point Lagrange interpolation in each angle, so that K(n, x) is replaced by its
+//    interpolant sum over lattice points c of l_c(x) K(n, c). The kernel is an analytic function
+//    of the three angles of x (PHI beyond 0 and 180 included), so the interpolation error, the
+//    route's only one besides rounding, falls as (h / width)^p.
 // 2. The lattice points of one PHI row and one offset (u1 h, u2 h) in the 5-degree cell form a
 //    72 x 72 grid shifted against the nodes: their sums at the nodes of a row of PHI are a
 //    circular convolution of that grid with the kernel at the shifted node differences, a
@@ -51,15 +53,20 @@ public:
     std::vector<double> boxValues(double weightSum) const;
 
     // The lattice that keeps the interpolation error of every kernel value at most
-    // `relativeError` of the kernel's peak, when there is one of at most 4 steps.
-    static std::optional<Lattice> latticeFor(const texture::GaussKernel& kernel, double relativeError);
+    // `relativeError` of the kernel's peak, when there is one whose weights fit in
+    // kLargestLattice bytes.
+    static std::optional<Lattice> latticeFor(const texture::OdfBox& box, const texture::GaussKernel& kernel,
+                                             double relativeError);
+    static constexpr std::size_t kLargestLattice = std::size_t{128} << 20;
 
 private:
+    struct Shape;
     struct Image {
         std::uint32_t place;  // its lattice cell, PHI first
         texture::Bunge angles;
         double weight;
     };
+    texture::Bunge folded(texture::Bunge x) const;
     void spread(const texture::Bunge& x, double weight);
     std::vector<double> turnSums() const;
 
@@ -69,10 +76,10 @@ private:
     Lattice lattice_;
     int threads_;
     TurnSymmetry symmetry_;
-    int perTurn_;    // lattice points in a turn of phi1 or phi2, 72 m
-    int rowLength_;  // weights kept in a row of phi2: the turn and `order` beyond
-    int firstRow_;   // the lattice's rows of PHI run from firstRow_ h to lastRow_ h
-    int lastRow_;
+    bool foldPhi_;            // into PHI <= 90 degrees
+    bool foldOnCrystalSide_;  // by the crystal's two-fold axis along x, else the sample's
+    double region1_, region2_;          // the region's range of phi1 and phi2, radians
+    int rows_, columns1_, columns2_;    // the lattice's points in PHI, phi1, phi2
     std::vector<double> denominators_;  // of the Lagrange weights, prod over l != k of (k - l)
     std::vector<double> weights_;       // rows, then phi1, then phi2
 };

@@ -25,7 +25,7 @@ TEST_P(LatticeSumsTest, SumsAreTheSymmetrisedKernelWithinTheBound) {
     const LatticeCase c = GetParam();
     const texture::OdfBox box = *texture::odfBox(c.crystalCode, c.sampleCode);
     const texture::GaussKernel kernel(c.halfWidth);
-    const std::optional<zude::Lattice> lattice = zude::LatticeSums::latticeFor(kernel, kLatticeError);
+    const std::optional<zude::Lattice> lattice = zude::LatticeSums::latticeFor(box, kernel, kLatticeError);
     ASSERT_TRUE(lattice);
     const std::vector<kesa::Orientation> set = awkwardOrientations(c.crystalCode * 100 + c.sampleCode);
     zude::LatticeSums sums(box, kernel, kTolerance, *lattice);
@@ -45,9 +45,11 @@ TEST_P(LatticeSumsTest, SumsAreTheSymmetrisedKernelWithinTheBound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SymmetriesAndWidths, LatticeSumsTest,
-                         ::testing::Values(LatticeCase{7, 3, 7.5}, LatticeCase{7, 3, 10.0}, LatticeCase{7, 3, 15.0},
+                         ::testing::Values(LatticeCase{7, 3, 5.0}, LatticeCase{7, 3, 7.5}, LatticeCase{7, 3, 10.0},
+                                           LatticeCase{7, 3, 15.0}, LatticeCase{7, 1, 6.0}, LatticeCase{11, 1, 5.0},
                                            LatticeCase{11, 1, 7.5}, LatticeCase{11, 1, 12.0}, LatticeCase{1, 1, 10.0},
-                                           LatticeCase{1, 1, 15.0}, LatticeCase{7, 7, 10.0}, LatticeCase{3, 6, 7.5}));
+                                           LatticeCase{1, 1, 15.0}, LatticeCase{1, 3, 7.5}, LatticeCase{8, 2, 10.0},
+                                           LatticeCase{7, 7, 10.0}, LatticeCase{3, 6, 7.5}));
 
 // A finer lattice than needed comes closer still: the error is the interpolation's, no more.
 TEST(LatticeSumsConvergenceTest, FinerLatticeComesCloser) {
@@ -82,7 +84,7 @@ TEST(LatticeSumsMeanTest, MeanOverOrientationSpaceIsOne) {
         for (int i = 0; i < 3000; ++i) set.push_back(roeOf(uniformRotation(random), 1.0 + (i % 3)));
         double weights = 0.0;
         for (const kesa::Orientation& o : set) weights += o.weight;
-        zude::LatticeSums sums(box, kernel, kTolerance, *zude::LatticeSums::latticeFor(kernel, kLatticeError));
+        zude::LatticeSums sums(box, kernel, kTolerance, *zude::LatticeSums::latticeFor(box, kernel, kLatticeError));
         sums.add(set);
         const std::vector<double> values = sums.boxValues(weights);
         const std::vector<double> nodeWeights = texture::boxNodeWeights(box);
