@@ -27,6 +27,8 @@ constexpr int kSpectrum = kTurn * kHalf;
 // Below this exponent the kernel is 0 to double precision (and the vector exponential keeps
 // to its fast road).
 constexpr double kLeastExponent = -700.0;
+// The representatives are spread in tiles of this many lattice steps a side.
+constexpr int kTile = 8;
 
 // Arrays as FFTW aligns them, so that every plan fits every array.
 struct FftwFree {
@@ -53,14 +55,19 @@ const Transforms& transforms() {
     return plans;
 }
 
-// The Lagrange weights of points 0 ... p - 1 at t.
+// The Lagrange weights of points 0 ... p - 1 at t: the products of (t - l) over l below and
+// above k, over those of (k - l).
 void lagrangeWeights(double t, const std::vector<double>& denominators, double* weights) {
     const int p = static_cast<int>(denominators.size());
+    double below = 1.0;
     for (int k = 0; k < p; ++k) {
-        double product = 1.0;
-        for (int l = 0; l < p; ++l)
-            if (l != k) product *= t - l;
-        weights[k] = product / denominators[k];
+        weights[k] = below / denominators[k];
+        below *= t - k;
+    }
+    double above = 1.0;
+    for (int k = p - 1; k >= 0; --k) {
+        weights[k] *= above;
+        above *= t - k;
     }
 }
 
@@ -84,6 +91,21 @@ bool hasTwofoldAboutX(int code) {
         if (same) return true;
     }
     return false;
+}
+
+// exp(2 S (d^2 - 1)) at the node differences (a, b), d = cc cos(half sum) + ss cos(half difference),
+// the cosines from rows indexed by a + b and by b - a.
+KESA_CLONED_FOR_AVX2 void fillStencil(double* stencil, double cc, double ss, const double* cosSum, const double* cosDifference,
+                                      double twoS) {
+    for (int a = 0; a < kTurn; ++a) {
+        double* out = stencil + a * kTurn;
+        const double* sumRow = cosSum + a;
+        const double* differenceRow = cosDifference - a;
+        for (int b = 0; b < kTurn; ++b) {
+            const double d = cc * sumRow[b] + ss * differenceRow[b];
+            out[b] = std::exp(std::max(twoS * (d * d - 1.0), kLeastExponent));
+        }
+    }
 }
 
 // The angle between the z axes of a node at PHI and a lattice row at PHI_r (which may lie a
@@ -170,8 +192,8 @@ LatticeSums::LatticeSums(const texture::OdfBox& box, const texture::GaussKernel&
 }
 
 void LatticeSums::add(const std::vector<kesa::Orientation>& block) {
-    // The representatives are spread in the order of their place on the lattice, so that one
-    // after the other they meet the same weights in the cache.
+    // The representatives are spread tile by tile of the lattice, so that one after the other
+    // they meet the same weights in the cache.
     const double h = kStep / lattice_.steps;
     std::vector<Image> images;
     images.reserve(block.size() * symmetry_.representativeCount());
@@ -179,8 +201,8 @@ void LatticeSums::add(const std::vector<kesa::Orientation>& block) {
         if (o.weight == 0.0) continue;
         for (Bunge x : symmetry_.representatives(texture::rotationOfRoe(o.alpha, o.beta, o.gamma))) {
             x = folded(x);
-            const auto point = [&](double angle) { return static_cast<std::uint32_t>(angle / h); };
-            images.push_back({(point(x.Phi) * 512 + point(x.phi1)) * 512 + point(x.phi2), x, o.weight});
+            const auto tile = [&](double angle) { return static_cast<std::uint32_t>(angle / (kTile * h)); };
+            images.push_back({(tile(x.Phi) * 256 + tile(x.phi1)) * 256 + tile(x.phi2), x, o.weight});
         }
     }
     std::sort(images.begin(), images.end(), [](const Image& a, const Image& b) { return a.place < b.place; });
@@ -285,15 +307,7 @@ std::vector<double> LatticeSums::turnSums() const {
                         if (axisAngle(j * kStep, PhiRow) > reach_) continue;
                         const double cc = std::cos(j * kStep / 2.0) * std::cos(PhiRow / 2.0);
                         const double ss = std::sin(j * kStep / 2.0) * std::sin(PhiRow / 2.0);
-                        for (int a = 0; a < kTurn; ++a) {
-                            double* out = stencil.get() + a * kTurn;
-                            const double* sumRow = cs + a;
-                            const double* differenceRow = cd - a;
-                            for (int b = 0; b < kTurn; ++b) {
-                                const double d = cc * sumRow[b] + ss * differenceRow[b];
-                                out[b] = std::exp(std::max(twoS * (d * d - 1.0), kLeastExponent));
-                            }
-                        }
+                        fillStencil(stencil.get(), cc, ss, cs, cd, twoS);
                         fftw_execute_dft_r2c(plans.forward, stencil.get(), stencilSpectrum.get());
                         std::complex<double>* target = spectra.data() + static_cast<std::size_t>(j) * kSpectrum;
                         const auto* g = reinterpret_cast<const std::complex<double>*>(gridSpectrum.get());
