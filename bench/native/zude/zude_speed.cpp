@@ -10,6 +10,7 @@
 //   nodes: the sampling noise of the map plus the method's error.
 // Run by hand:
 //   build/bench/native/zude/zude_speed [orientations=1000000] [widths=5,7.5,10,15,20,30] [threads=1]
+//                                      [crystal code=7] [sample code=1]
 #include "BinaryOdf.h"
 #include "CoefficientSet.h"
 #include "ExactOdf.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
     const long count = argc > 1 ? std::stol(argv[1]) : 1000000;
     const std::vector<double> widths = numbers(argc > 2 ? argv[2] : "5,7.5,10,15,20,30");
     const int threads = argc > 3 ? std::stoi(argv[3]) : 1;
+    const int crystalCode = argc > 4 ? std::stoi(argv[4]) : 7;
+    const int sampleCode = argc > 5 ? std::stoi(argv[5]) : 1;
 
     std::mt19937 random(20261215);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -107,9 +110,10 @@ int main(int argc, char** argv) {
     TempDir dir;
     char configuration[400];
     std::snprintf(configuration, sizeof configuration,
-                  "0 200\n\"%-75s\"\n/data/ROLLED.CPT\n7 1\n1 1 1 90 90 90\n2\n1\n%ld 0 1\n0 0 0\n", "Rolled map", count);
+                  "0 200\n\"%-75s\"\n/data/ROLLED.CPT\n%d %d\n1 1 1 90 90 90\n2\n1\n%ld 0 1\n0 0 0\n", "Rolled map", crystalCode,
+                  sampleCode, count);
     writeFile(dir.file("ZUDE.CFG"), configuration);
-    const texture::OdfBox box = *texture::odfBox(7, 1);
+    const texture::OdfBox box = *texture::odfBox(crystalCode, sampleCode);
 
     // The nodes of the exact sums: the model's 12 highest (at half width 10) and 12 spread.
     std::vector<std::size_t> chosen;
@@ -131,12 +135,12 @@ int main(int argc, char** argv) {
     }
     const ExactOdf exact(asRead);
 
-    std::printf("%ld orientations, cubic crystal, triclinic sample, %d thread(s)\n", count, threads);
+    std::printf("%ld orientations, symmetry codes %d (crystal) and %d, %d thread(s)\n", count, crystalCode, sampleCode, threads);
     std::printf("%8s %-16s %8s %8s | %-24s | %-24s\n", "", "", "", "", "   exact sums, 24 nodes", "  model, all nodes");
     std::printf("%8s %-16s %8s %8s | %11s %12s | %11s %12s\n", "width", "method", "wall s", "CPU s", "max error",
                 "largest f", "max error", "rms error");
     for (double b : widths) {
-        writeFile(dir.file("ZUDE.INP"), componentHeader(7, 1, b, static_cast<int>(count)) + lines);
+        writeFile(dir.file("ZUDE.INP"), componentHeader(crystalCode, sampleCode, b, static_cast<int>(count)) + lines);
         std::ostringstream console;
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpu = std::clock();
@@ -155,7 +159,7 @@ int main(int argc, char** argv) {
             largest = std::max(largest, std::fabs(d));
             squares += d * d;
         }
-        const std::vector<double> reference = exact.at(chosenNodes, texture::GaussKernel(b), 7, 1);
+        const std::vector<double> reference = exact.at(chosenNodes, texture::GaussKernel(b), crystalCode, sampleCode);
         double methodError = 0.0, largestReference = 0.0;
         for (std::size_t k = 0; k < chosen.size(); ++k) {
             methodError = std::max(methodError, std::fabs(odf.odf->values[chosen[k]] - reference[k]));

@@ -15,6 +15,7 @@ constexpr double kLatticeError = 2e-4;  // ZUDE's bound on the interpolation, a 
 struct LatticeCase {
     int crystalCode, sampleCode;
     double halfWidth;
+    int threads = 1;
 };
 
 class LatticeSumsTest : public ::testing::TestWithParam<LatticeCase> {};
@@ -28,7 +29,7 @@ TEST_P(LatticeSumsTest, SumsAreTheSymmetrisedKernelWithinTheBound) {
     const std::optional<zude::Lattice> lattice = zude::LatticeSums::latticeFor(box, kernel, kLatticeError);
     ASSERT_TRUE(lattice);
     const std::vector<kesa::Orientation> set = awkwardOrientations(c.crystalCode * 100 + c.sampleCode);
-    zude::LatticeSums sums(box, kernel, kTolerance, *lattice);
+    zude::LatticeSums sums(box, kernel, kTolerance, *lattice, c.threads);
     sums.add({set.begin(), set.begin() + 3});
     sums.add({set.begin() + 3, set.end()});
     double weights = 0.0;
