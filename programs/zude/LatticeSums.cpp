@@ -27,6 +27,8 @@ constexpr int kSpectrum = kTurn * kHalf;
 // Below this exponent the kernel is 0 to double precision (and the vector exponential keeps
 // to its fast road).
 constexpr double kLeastExponent = -700.0;
+// Sums within this share of the largest one are rounding of the transforms.
+constexpr double kRounding = 1e-11;
 // The representatives are spread in tiles of this many lattice steps a side.
 constexpr int kTile = 8;
 
@@ -340,7 +342,13 @@ std::vector<double> LatticeSums::turnSums() const {
 }
 
 std::vector<double> LatticeSums::boxValues(double weightSum) const {
-    const std::vector<double> turn = turnSums();
+    std::vector<double> turn = turnSums();
+    // Far from every orientation the transforms leave rounding of either sign, some 1e-16 of
+    // the largest sum per operation: it is cleared, so that only the interpolation can show.
+    double largest = 0.0;
+    for (double v : turn) largest = std::max(largest, std::fabs(v));
+    for (double& v : turn)
+        if (std::fabs(v) <= kRounding * largest) v = 0.0;
     return symmetry_.boxValues({&turn}, kernel_.peak() / (symmetry_.groupOrder() * weightSum));
 }
 

@@ -111,6 +111,7 @@ TEST(LatticeSumsRunTest, CopiesOfOneOrientationGiveThePeakAtItsNode) {
     const ZudeResult r = runZude(settings, orientationFile(1, 1, b, copies).text);
     ASSERT_EQ(r.exitCode, 0) << r.listing;
     ASSERT_NE(r.listing.find("from a lattice"), std::string::npos) << r.listing;
+    EXPECT_EQ(r.listing.find("Below zero"), std::string::npos) << r.listing;  // rounding is no interpolation error
     const texture::OdfBox box = *texture::odfBox(1, 1);
     const std::vector<double>& values = r.odf.odf->values;
     const double peak = texture::GaussKernel(b).peak();
