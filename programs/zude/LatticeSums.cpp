@@ -27,6 +27,11 @@ constexpr int kSpectrum = kTurn * kHalf;
 // Below this exponent the kernel is 0 to double precision (and the vector exponential keeps
 // to its fast road).
 constexpr double kLeastExponent = -700.0;
+// Times on one core, to choose between lattices: the spreading of a representative onto one
+// lattice point, and the stencil, transforms and product of one lattice row and offset for
+// one row of nodes.
+constexpr double kSecondsPerPoint = 0.7e-9;
+constexpr double kSecondsPerTransform = 20e-6;
 // Sums within this share of the largest one are rounding of the transforms.
 constexpr double kRounding = 1e-11;
 // The representatives are spread in tiles of this many lattice steps a side.
@@ -159,15 +164,26 @@ struct LatticeSums::Shape {
 };
 
 std::optional<Lattice> LatticeSums::latticeFor(const texture::OdfBox& box, const texture::GaussKernel& kernel,
-                                               double relativeError) {
+                                               double tolerance, double relativeError) {
     // The three angles' errors add, each through the interpolation of the others (the sums
     // come out within twice this estimate). Of the lattices that keep the error, the one of
-    // fewest points spread per orientation, then of fewest points.
+    // least time for a million orientations: p^3 points spread for each representative, and
+    // the transforms of each lattice row and offset for each row of nodes within reach.
+    const double representatives = 1e6 * TurnSymmetry(box).representativeCount();
+    const double nodeRows = 2.0 * kernel.reach(tolerance) / kStep + 1.0;
     std::optional<Lattice> best;
-    for (int order : {4, 6, 8})
-        for (int steps = 1; steps <= 6 && !best; ++steps) {
-            if (Shape(box, Lattice{steps, order}).size() * sizeof(double) > kLargestLattice) break;
-            if (4.0 * interpolationError(kernel.argument(), kStep / steps, order) <= relativeError) best = Lattice{steps, order};
+    double least = 0.0;
+    for (int steps = 1; steps <= 8; ++steps)
+        for (int order : {4, 6, 8}) {
+            const Shape shape(box, Lattice{steps, order});
+            if (shape.size() * sizeof(double) > kLargestLattice) continue;
+            if (4.0 * interpolationError(kernel.argument(), kStep / steps, order) > relativeError) continue;
+            const double seconds = kSecondsPerPoint * representatives * order * order * order +
+                                   kSecondsPerTransform * shape.rows * nodeRows * steps * steps;
+            if (!best || seconds < least) {
+                best = Lattice{steps, order};
+                least = seconds;
+            }
         }
     return best;
 }
@@ -232,7 +248,7 @@ Bunge LatticeSums::folded(Bunge x) const {
 KESA_CLONED_FOR_AVX2 void LatticeSums::spread(const Bunge& x, double weight) {
     const int p = lattice_.order;
     const double h = kStep / lattice_.steps;
-    double w1[8], wRow[8], w2[8];
+    double w1[8], wRow[8], w2[8];  // order <= 8
     const int first1 = firstPoint(x.phi1 / h, p), firstRow = firstPoint(x.Phi / h, p), first2 = firstPoint(x.phi2 / h, p);
     lagrangeWeights(x.phi1 / h - first1, denominators_, w1);
     lagrangeWeights(x.Phi / h - firstRow, denominators_, wRow);

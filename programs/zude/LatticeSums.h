@@ -53,10 +53,10 @@ public:
     std::vector<double> boxValues(double weightSum) const;
 
     // The lattice that keeps the interpolation error of every kernel value at most
-    // `relativeError` of the kernel's peak, when there is one whose weights fit in
-    // kLargestLattice bytes.
+    // `relativeError` of the kernel's peak in the least time, when there is one whose weights
+    // fit in kLargestLattice bytes; `tolerance` as for the sums.
     static std::optional<Lattice> latticeFor(const texture::OdfBox& box, const texture::GaussKernel& kernel,
-                                             double relativeError);
+                                             double tolerance, double relativeError);
     static constexpr std::size_t kLargestLattice = std::size_t{128} << 20;
 
 private:

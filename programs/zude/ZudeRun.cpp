@@ -137,7 +137,7 @@ public:
 class NodeSmoothing final : public Smoothing {
 public:
     NodeSmoothing(const texture::OdfBox& box, double halfWidth, int threads)
-        : box_(box), kernel_(halfWidth), threads_(threads), lattice_(LatticeSums::latticeFor(box, kernel_, kLatticeError)) {}
+        : box_(box), kernel_(halfWidth), threads_(threads), lattice_(LatticeSums::latticeFor(box, kernel_, kTolerance, kLatticeError)) {}
     void add(const std::vector<kesa::Orientation>& block) override {
         if (!latticeSums_) kept_.insert(kept_.end(), block.begin(), block.end());
         if (!latticeSums_ && lattice_ && kept_.size() > kTermByTermMost) {

@@ -1,7 +1,8 @@
 // ZUDE's speed on a large map, one processor: a synthetic rolling texture of Gauss components
 // (half width 12 degrees around the copper, brass, S, Goss and cube orientations, 70 %) and
-// uniform orientations (30 %), cubic crystal and triclinic sample unless other codes are given, written as a standard
-// orientation file; then whole runs at several Gauss half widths. Next to each time:
+// uniform orientations (30 %), cubic crystal and triclinic sample unless other codes are
+// given, written as a standard orientation file; then whole runs at several Gauss half
+// widths. Next to each time:
 // - the error of the method: ZUDE against the smoothed ODF of the same orientations by its
 //   definition (every orientation, every symmetric equivalent, no tail left out) at 24 nodes,
 //   the 12 highest of the model and 12 spread over the box, with the largest value there;

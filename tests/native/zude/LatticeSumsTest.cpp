@@ -26,7 +26,7 @@ TEST_P(LatticeSumsTest, SumsAreTheSymmetrisedKernelWithinTheBound) {
     const LatticeCase c = GetParam();
     const texture::OdfBox box = *texture::odfBox(c.crystalCode, c.sampleCode);
     const texture::GaussKernel kernel(c.halfWidth);
-    const std::optional<zude::Lattice> lattice = zude::LatticeSums::latticeFor(box, kernel, kLatticeError);
+    const std::optional<zude::Lattice> lattice = zude::LatticeSums::latticeFor(box, kernel, kTolerance, kLatticeError);
     ASSERT_TRUE(lattice);
     const std::vector<kesa::Orientation> set = awkwardOrientations(c.crystalCode * 100 + c.sampleCode);
     zude::LatticeSums sums(box, kernel, kTolerance, *lattice, c.threads);
@@ -85,7 +85,7 @@ TEST(LatticeSumsMeanTest, MeanOverOrientationSpaceIsOne) {
         for (int i = 0; i < 3000; ++i) set.push_back(roeOf(uniformRotation(random), 1.0 + (i % 3)));
         double weights = 0.0;
         for (const kesa::Orientation& o : set) weights += o.weight;
-        zude::LatticeSums sums(box, kernel, kTolerance, *zude::LatticeSums::latticeFor(box, kernel, kLatticeError));
+        zude::LatticeSums sums(box, kernel, kTolerance, *zude::LatticeSums::latticeFor(box, kernel, kTolerance, kLatticeError));
         sums.add(set);
         const std::vector<double> values = sums.boxValues(weights);
         const std::vector<double> nodeWeights = texture::boxNodeWeights(box);
