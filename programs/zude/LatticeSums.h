@@ -29,8 +29,8 @@
 //    circular convolution of that grid with the kernel at the shifted node differences, a
 //    product of two-dimensional Fourier transforms. The cost is the lattice's, whatever the
 //    number of orientations.
-// Kernel values beyond the reach of the tolerance are left out by whole rows of PHI, as in
-// KernelSums.
+// Kernel values beyond the reach of the tolerance are left out by whole rows of PHI (where the
+// z axes of node and lattice point are further apart), as in KernelSums.
 namespace zude {
 
 // The lattice for a kernel: `steps` lattice points per 5 degrees, Lagrange interpolation on

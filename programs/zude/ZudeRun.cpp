@@ -132,8 +132,8 @@ public:
 };
 
 // Kernel sums at the nodes: term by term for few orientations; for many, when the kernel is
-// wide enough for a lattice of at most 4 points per 5 degrees, through the lattice, whose cost
-// does not grow with their number. The orientations are kept until there are so many.
+// wide enough for a lattice that fits its memory bound, through the lattice, whose cost does
+// not grow with their number. The orientations are kept until there are so many.
 class NodeSmoothing final : public Smoothing {
 public:
     NodeSmoothing(const texture::OdfBox& box, double halfWidth, int threads)
