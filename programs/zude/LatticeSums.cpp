@@ -28,10 +28,11 @@ constexpr int kSpectrum = kTurn * kHalf;
 // to its fast road).
 constexpr double kLeastExponent = -700.0;
 // Times on one core, to choose between lattices: the spreading of a representative onto one
-// lattice point, and the stencil, transforms and product of one lattice row and offset for
-// one row of nodes.
-constexpr double kSecondsPerPoint = 0.7e-9;
-constexpr double kSecondsPerTransform = 20e-6;
+// row of p lattice points, which grows with the lattice's size as it outgrows the caches, and
+// the stencil, transforms and product of one lattice row and offset for one row of nodes.
+constexpr double kSecondsPerRow = 4e-9;
+constexpr double kSecondsPerRowAndByte = 8e-9 / 48e6;
+constexpr double kSecondsPerTransform = 28e-6;
 // Sums within this share of the largest one are rounding of the transforms.
 constexpr double kRounding = 1e-11;
 // The representatives are spread in tiles of this many lattice steps a side.
@@ -167,8 +168,9 @@ std::optional<Lattice> LatticeSums::latticeFor(const texture::OdfBox& box, const
                                                double tolerance, double relativeError) {
     // The three angles' errors add, each through the interpolation of the others (the sums
     // come out within twice this estimate). Of the lattices that keep the error, the one of
-    // least time for a million orientations: p^3 points spread for each representative, and
-    // the transforms of each lattice row and offset for each row of nodes within reach.
+    // least time for a million orientations: p^2 rows of lattice points for each
+    // representative, and the transforms of each lattice row and offset for each row of nodes
+    // within reach.
     const double representatives = 1e6 * TurnSymmetry(box).representativeCount();
     const double nodeRows = 2.0 * kernel.reach(tolerance) / kStep + 1.0;
     std::optional<Lattice> best;
@@ -176,9 +178,11 @@ std::optional<Lattice> LatticeSums::latticeFor(const texture::OdfBox& box, const
     for (int steps = 1; steps <= 8; ++steps)
         for (int order : {4, 6, 8}) {
             const Shape shape(box, Lattice{steps, order});
-            if (shape.size() * sizeof(double) > kLargestLattice) continue;
+            const double bytes = static_cast<double>(shape.size() * sizeof(double));
+            if (bytes > kLargestLattice) continue;
             if (4.0 * interpolationError(kernel.argument(), kStep / steps, order) > relativeError) continue;
-            const double seconds = kSecondsPerPoint * representatives * order * order * order +
+            const double perRow = kSecondsPerRow + kSecondsPerRowAndByte * bytes;
+            const double seconds = representatives * order * order * perRow +
                                    kSecondsPerTransform * shape.rows * nodeRows * steps * steps;
             if (!best || seconds < least) {
                 best = Lattice{steps, order};
