@@ -2,7 +2,6 @@
 
 #include "CpuClones.h"
 #include "RoeAngles.h"
-#include "SymmetryOperations.h"
 
 #include <algorithm>
 #include <array>
@@ -15,13 +14,9 @@ namespace zude {
 namespace {
 
 using texture::Bunge;
-using texture::Rotation;
-using texture::multiply;
-using texture::transposed;
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kTurn = texture::kTurnNodes;   // 72 nodes a turn
-constexpr int kRows = kTurn / 2 + 1;         // PHI 0, 5, ..., 180
+constexpr int kRows = kTurnRows;             // PHI 0, 5, ..., 180
 constexpr double kStep = 2.0 * kPi / kTurn;  // 5 degrees
 
 int wrap(int i) { return ((i % kTurn) + kTurn) % kTurn; }
@@ -43,42 +38,6 @@ struct HalfAngles {
 const HalfAngles& halfAngles() {
     static const HalfAngles table;
     return table;
-}
-
-// Whether a rotation keeps the z axis (on itself or turned over): the group H of the box.
-bool keepsZ(const Rotation& r) { return std::fabs(std::fabs(r[2][2]) - 1.0) < 1e-9; }
-
-bool same(const Rotation& a, const Rotation& b) {
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            if (std::fabs(a[i][j] - b[i][j]) > 1e-9) return false;
-    return true;
-}
-
-bool inSubgroup(const Rotation& r, const std::vector<Rotation>& subgroup) {
-    return std::any_of(subgroup.begin(), subgroup.end(), [&](const Rotation& h) { return same(h, r); });
-}
-
-// One rotation of each coset of H in G: left cosets t H (crystal side, g c = g t h) when
-// `left`, right cosets H t (sample side, s g = h t g) otherwise.
-std::vector<Rotation> cosetRotations(const std::vector<Rotation>& group, const std::vector<Rotation>& subgroup, bool left) {
-    std::vector<Rotation> representatives;
-    for (const Rotation& e : group) {
-        bool known = false;
-        for (const Rotation& t : representatives) {
-            const Rotation between = left ? multiply(transposed(t), e) : multiply(e, transposed(t));
-            known = known || inSubgroup(between, subgroup);
-        }
-        if (!known) representatives.push_back(e);
-    }
-    return representatives;
-}
-
-std::vector<Rotation> keepingZ(const std::vector<Rotation>& group) {
-    std::vector<Rotation> kept;
-    for (const Rotation& e : group)
-        if (keepsZ(e)) kept.push_back(e);
-    return kept;
 }
 
 // The window of node numbers (unwrapped) whose angles lie within [from, to].
@@ -185,30 +144,20 @@ KernelSums::KernelSums(const texture::OdfBox& box, const texture::GaussKernel& k
       reach_(kernel.reach(tolerance)),
       cosReach_(std::cos(reach_)),
       leastCosineHalf_(std::cos(reach_ / 2.0)),
-      turns_(std::max(threads, 1), std::vector<double>(static_cast<std::size_t>(kRows) * kTurn * kTurn, 0.0)) {
-    const std::vector<Rotation>& sample = texture::symmetryOperations(box.sampleCode);
-    const std::vector<Rotation>& crystal = texture::symmetryOperations(box.crystalCode);
-    sampleH_ = keepingZ(sample);
-    crystalH_ = keepingZ(crystal);
-    sampleCosets_ = cosetRotations(sample, sampleH_, false);
-    crystalCosets_ = cosetRotations(crystal, crystalH_, true);
-    groupOrder_ = static_cast<int>(sample.size() * crystal.size());
-}
+      symmetry_(box),
+      turns_(std::max(threads, 1), std::vector<double>(kTurnSize, 0.0)) {}
 
 void KernelSums::add(const std::vector<kesa::Orientation>& block) {
     // The representatives of the block are spread in the order of their place in Euler space,
     // so that one after the other they meet the same nodes in the cache.
     std::vector<Image> images;
-    images.reserve(block.size() * sampleCosets_.size() * crystalCosets_.size());
+    images.reserve(block.size() * symmetry_.representativeCount());
     for (const kesa::Orientation& o : block) {
         if (o.weight == 0.0) continue;
-        const Rotation g = texture::rotationOfRoe(o.alpha, o.beta, o.gamma);
-        for (const Rotation& s : sampleCosets_)
-            for (const Rotation& c : crystalCosets_) {
-                const Bunge x = texture::toBunge(multiply(s, multiply(g, c)));
-                const auto cell = [](double angle) { return static_cast<std::uint32_t>(angle / kStep); };
-                images.push_back({(cell(x.Phi) * 80 + cell(x.phi1)) * 80 + cell(x.phi2), x, o.weight});
-            }
+        for (const Bunge& x : symmetry_.representatives(texture::rotationOfRoe(o.alpha, o.beta, o.gamma))) {
+            const auto cell = [](double angle) { return static_cast<std::uint32_t>(angle / kStep); };
+            images.push_back({(cell(x.Phi) * 80 + cell(x.phi1)) * 80 + cell(x.phi2), x, o.weight});
+        }
     }
     std::sort(images.begin(), images.end(), [](const Image& a, const Image& b) { return a.place < b.place; });
     // Each thread takes one stretch of Euler space into its own sums.
@@ -311,27 +260,9 @@ KESA_CLONED_FOR_AVX2 void KernelSums::addNearPole(const Bunge& angles, double we
 }
 
 std::vector<double> KernelSums::boxValues(double weightSum) const {
-    std::vector<double> values(box_.size());
-    const double scale = kernel_.peak() / (groupOrder_ * weightSum);  // K = exp(...) K(0)
-    const auto turnIndex = [](const Bunge& a) {
-        const int i1 = wrap(static_cast<int>(std::lround(a.phi1 / kStep)));
-        const int j = static_cast<int>(std::lround(a.Phi / kStep));
-        const int i2 = wrap(static_cast<int>(std::lround(a.phi2 / kStep)));
-        return (static_cast<std::size_t>(j) * kTurn + i1) * kTurn + i2;
-    };
-    for (int i1 = 0; i1 < box_.phi1Nodes(); ++i1)
-        for (int j = 0; j < box_.PhiNodes(); ++j)
-            for (int i2 = 0; i2 < box_.phi2Nodes(); ++i2) {
-                const Rotation g = texture::fromBunge(box_.node(i1, j, i2));
-                double sum = 0.0;
-                for (const Rotation& s : sampleH_)
-                    for (const Rotation& c : crystalH_) {
-                        const std::size_t at = turnIndex(texture::toBunge(multiply(s, multiply(g, c))));
-                        for (const std::vector<double>& turn : turns_) sum += turn[at];
-                    }
-                values[box_.index(i1, j, i2)] = sum * scale;
-            }
-    return values;
+    std::vector<const std::vector<double>*> turns;
+    for (const std::vector<double>& turn : turns_) turns.push_back(&turn);
+    return symmetry_.boxValues(turns, kernel_.peak() / (symmetry_.groupOrder() * weightSum));  // K = exp(...) K(0)
 }
 
 }  // namespace zude

@@ -4,6 +4,7 @@
 #include "GaussKernel.h"
 #include "OdfBox.h"
 #include "Rotation.h"
+#include "TurnSymmetry.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,13 +16,10 @@
 // This is the smoothed ODF itself, not a series of it: exact at every node but for the
 // kernel's tails below a tolerance, which are left out (the values are at most that low).
 //
-// How. The box holds a region of the group H made of each side's rotations about z and
-// two-fold axes perpendicular to it (OdfBox.h); the other equivalents are the cosets of H,
-// three for a cubic side. Each orientation is taken into one representative per coset pair,
+// How. Each orientation is taken into one representative per coset pair (TurnSymmetry.h),
 // x = t_s g_i t_c, and K(n, x) is added at every node n of the whole turn of the angles within
-// the kernel's reach of x (each rotation once: at PHI = 0 and 180 only phi2 = 0). A box node
-// then sums the nodes of its H-orbit, sum over h in H of T(h g), since H maps the node grid
-// onto itself. Near x the nodes are found in Euler angles: their PHI lies within the reach r
+// the kernel's reach of x (each rotation once: at PHI = 0 and 180 only phi2 = 0); a box node
+// then sums the nodes of its H-orbit. Near x the nodes are found in Euler angles: their PHI lies within the reach r
 // of PHI_x, and with unit quaternions
 //   q_n . q_x = cos(PHI / 2) cos(PHI_x / 2) cos((dphi1 + dphi2) / 2)
 //             + sin(PHI / 2) sin(PHI_x / 2) cos((dphi1 - dphi2) / 2) >= cos(r / 2)
@@ -57,10 +55,7 @@ private:
     double reach_;
     double cosReach_;                          // cos r
     double leastCosineHalf_;                   // cos(r / 2)
-    std::vector<texture::Rotation> sampleCosets_;   // t_s, a rotation of each right coset of Hs
-    std::vector<texture::Rotation> crystalCosets_;  // t_c, a rotation of each left coset of Hc
-    std::vector<texture::Rotation> sampleH_, crystalH_;
-    int groupOrder_;                           // |Gs| |Gc|
+    TurnSymmetry symmetry_;
     // The sums at the nodes of the whole turn, PHI 0 ... 180 outermost, then phi1, phi2: one
     // array per thread, added up at the end.
     std::vector<std::vector<double>> turns_;

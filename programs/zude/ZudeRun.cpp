@@ -7,6 +7,7 @@
 #include "FourierHarmonicSums.h"
 #include "GaussKernel.h"
 #include "KernelSums.h"
+#include "LatticeSums.h"
 #include "OdfBox.h"
 #include "OdfQuadrature.h"
 #include "OrientationReader.h"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <sstream>
 
 namespace zude {
@@ -47,6 +49,12 @@ constexpr double kWidest = 90.0;
 constexpr double kHeaderlessWidth = 10.0;
 // A weight beyond this is no weight, and sums of such could overflow.
 constexpr double kLargestWeight = 1e30;
+// The lattice's interpolation keeps every kernel value within this share of its peak: at most
+// this share of the largest value of the ODF (0.002 m.r.d. in an ODF of maximum 10).
+constexpr double kLatticeError = 2e-4;
+// Up to this many orientations the kernel sums are taken term by term, exact but for the
+// tails; beyond, the lattice is cheaper for every kernel it serves.
+constexpr std::size_t kTermByTermMost = 20000;
 
 using programs::formatted;
 using RunFailure = programs::ProgramFailure;
@@ -123,17 +131,45 @@ public:
     virtual std::vector<double> boxValues(double weightSum, std::ostream& console) = 0;
 };
 
-class DirectSmoothing final : public Smoothing {
+// Kernel sums at the nodes: term by term for few orientations; for many, when the kernel is
+// wide enough for a lattice that fits its memory bound, through the lattice, whose cost does
+// not grow with their number. The orientations are kept until there are so many.
+class NodeSmoothing final : public Smoothing {
 public:
-    DirectSmoothing(const texture::OdfBox& box, double halfWidth, int threads)
-        : kernel_(halfWidth), sums_(box, kernel_, kTolerance, threads) {}
-    void add(const std::vector<kesa::Orientation>& block) override { sums_.add(block); }
-    std::vector<double> boxValues(double weightSum, std::ostream&) override { return sums_.boxValues(weightSum); }
-    double reach() const { return sums_.reach(); }
+    NodeSmoothing(const texture::OdfBox& box, double halfWidth, int threads)
+        : box_(box), kernel_(halfWidth), threads_(threads), lattice_(LatticeSums::latticeFor(box, kernel_, kTolerance, kLatticeError)) {}
+    void add(const std::vector<kesa::Orientation>& block) override {
+        if (!latticeSums_) kept_.insert(kept_.end(), block.begin(), block.end());
+        if (!latticeSums_ && lattice_ && kept_.size() > kTermByTermMost) {
+            latticeSums_ = std::make_unique<LatticeSums>(box_, kernel_, kTolerance, *lattice_, threads_);
+            latticeSums_->add(kept_);
+            kept_ = std::vector<kesa::Orientation>();
+        } else if (latticeSums_) {
+            latticeSums_->add(block);
+        }
+    }
+    std::vector<double> boxValues(double weightSum, std::ostream&) override {
+        if (latticeSums_) return latticeSums_->boxValues(weightSum);
+        KernelSums sums(box_, kernel_, kTolerance, threads_);
+        sums.add(kept_);
+        return sums.boxValues(weightSum);
+    }
+    std::string method() const {
+        const double reach = kernel_.reach(kTolerance) * 180.0 / std::numbers::pi;
+        if (!latticeSums_)
+            return formatted("kernel sums at the nodes, tails below %g m.r.d. (beyond %.1f degrees) left out", kTolerance, reach);
+        return formatted("kernel sums at the nodes from a lattice of %.2f degrees (%d-point interpolation, within %g of "
+                         "the kernel's peak), tails below %g m.r.d. (beyond %.1f degrees) left out",
+                         5.0 / lattice_->steps, lattice_->order, kLatticeError, kTolerance, reach);
+    }
 
 private:
+    texture::OdfBox box_;
     texture::GaussKernel kernel_;
-    KernelSums sums_;
+    int threads_;
+    std::optional<Lattice> lattice_;
+    std::vector<kesa::Orientation> kept_;
+    std::unique_ptr<LatticeSums> latticeSums_;
 };
 
 class SeriesSmoothing final : public Smoothing {
@@ -201,15 +237,15 @@ void runSteps(const fs::path& work, int threads, const programs::Report& report)
     std::ostringstream besselMessages;
     const std::optional<int> degree = seriesDegree(kernel, besselMessages);
     std::unique_ptr<Smoothing> smoothing;
+    const NodeSmoothing* nodeSmoothing = nullptr;
     const int sharing = threads > 0 ? threads : kesa::FourierHarmonicSums::defaultThreads();
     if (degree) {
         say(formatted("Method             : KESA's harmonic series to degree %d, its remainder below %g m.r.d.", *degree, kTolerance));
         smoothing = std::make_unique<SeriesSmoothing>(box, halfWidth, *degree, sharing);
     } else {
-        auto direct = std::make_unique<DirectSmoothing>(box, halfWidth, sharing);
-        say(formatted("Method             : kernel sums at the nodes, tails below %g m.r.d. (beyond %.1f degrees) left out",
-                      kTolerance, direct->reach() * 180.0 / std::acos(-1.0)));
-        smoothing = std::move(direct);
+        auto node = std::make_unique<NodeSmoothing>(box, halfWidth, sharing);
+        nodeSmoothing = node.get();
+        smoothing = std::move(node);
     }
 
     kesa::OrientationSelection selection;
@@ -248,17 +284,19 @@ void runSteps(const fs::path& work, int threads, const programs::Report& report)
                                    reader.selected()));
     say(formatted("Orientations       : %llu selected of %lld lines read, weights summing to %g", reader.selected(),
                   reader.linesRead(), weightSum));
+    if (nodeSmoothing) say("Method             : " + nodeSmoothing->method());
 
     std::vector<double> values = smoothing->boxValues(weightSum, besselMessages);
     if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
         throw RunFailure("the smoothed values are not all finite numbers");
     const double lowest = *std::min_element(values.begin(), values.end());
     if (lowest < 0.0) {
-        // Only a series can dip below 0, by no more than its remainder: the smoothed ODF itself is positive.
+        // Only a series or the lattice's interpolation can dip below 0, by no more than its
+        // error: the smoothed ODF itself is positive.
         const auto negative = std::count_if(values.begin(), values.end(), [](double v) { return v < 0.0; });
         for (double& v : values) v = std::max(v, 0.0);
-        say(formatted("Below zero         : %ld nodes down to %.3g m.r.d. (the series' remainder), written as 0",
-                      static_cast<long>(negative), lowest));
+        say(formatted("Below zero         : %ld nodes down to %.3g m.r.d. (the %s), written as 0", static_cast<long>(negative),
+                      lowest, nodeSmoothing ? "lattice's interpolation error" : "series' remainder"));
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

@@ -1,13 +1,20 @@
 // ZUDE's speed on a large map, one processor: a synthetic rolling texture of Gauss components
 // (half width 12 degrees around the copper, brass, S, Goss and cube orientations, 70 %) and
-// uniform orientations (30 %), cubic crystal, triclinic sample, written as a standard
-// orientation file; then whole runs at several Gauss half widths. Next to each time: the
-// error against the true answer, the model smoothed by ZUDE's kernel (KESA's series of the
-// components with the product of the two kernels' factors), largest and root mean square over
-// the nodes; it is the sampling noise of the map plus the method's 0.01 m.r.d. Run by hand:
-//   build/bench/native/zude/zude_speed [orientations=1000000] [widths=5,8,10,12,15,20,30] [threads=1]
+// uniform orientations (30 %), cubic crystal and triclinic sample unless other codes are
+// given, written as a standard orientation file; then whole runs at several Gauss half
+// widths. Next to each time:
+// - the error of the method: ZUDE against the smoothed ODF of the same orientations by its
+//   definition (every orientation, every symmetric equivalent, no tail left out) at 24 nodes,
+//   the 12 highest of the model and 12 spread over the box, with the largest value there;
+// - the error against the model smoothed by ZUDE's kernel (KESA's series of the components
+//   with the product of the two kernels' factors), largest and root mean square over all
+//   nodes: the sampling noise of the map plus the method's error.
+// Run by hand:
+//   build/bench/native/zude/zude_speed [orientations=1000000] [widths=5,7.5,10,15,20,30] [threads=1]
+//                                      [crystal code=7] [sample code=1]
 #include "BinaryOdf.h"
 #include "CoefficientSet.h"
+#include "ExactOdf.h"
 #include "Coefficients.h"
 #include "HarmonicSums.h"
 #include "OdfSynthesis.h"
@@ -16,6 +23,7 @@
 #include "SymmetryGroups.h"
 #include "ZudeRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <sstream>
@@ -71,14 +79,18 @@ std::vector<double> numbers(const char* text) {
 
 int main(int argc, char** argv) {
     const long count = argc > 1 ? std::stol(argv[1]) : 1000000;
-    const std::vector<double> widths = numbers(argc > 2 ? argv[2] : "5,8,10,12,15,20,30");
+    const std::vector<double> widths = numbers(argc > 2 ? argv[2] : "5,7.5,10,15,20,30");
     const int threads = argc > 3 ? std::stoi(argv[3]) : 1;
+    const int crystalCode = argc > 4 ? std::stoi(argv[4]) : 7;
+    const int sampleCode = argc > 5 ? std::stoi(argv[5]) : 1;
 
     std::mt19937 random(20261215);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double argument = kesa::smoothingArgument(kSpread);
     std::string lines;
     lines.reserve(static_cast<std::size_t>(count) * 36);
+    std::vector<Rotation> asRead;  // the rotations of the angles written, to 0.01 degrees
+    asRead.reserve(static_cast<std::size_t>(count));
     for (long i = 0; i < count; ++i) {
         double u = unit(random);
         Rotation g = uniformRotation(random);
@@ -91,19 +103,45 @@ int main(int argc, char** argv) {
                 }
                 u += kUniform - c.share;
             }
-        lines += componentLine(bungeDegrees(g), 1.0, static_cast<int>(i % 10000));
+        std::array<double, 3> angles = bungeDegrees(g);
+        for (double& a : angles) a = std::round(a * 100.0) / 100.0;
+        lines += componentLine(angles, 1.0, static_cast<int>(i % 10000));
+        asRead.push_back(texture::fromBunge({toRadians(angles[0]), toRadians(angles[1]), toRadians(angles[2])}));
     }
     TempDir dir;
     char configuration[400];
     std::snprintf(configuration, sizeof configuration,
-                  "0 200\n\"%-75s\"\n/data/ROLLED.CPT\n7 1\n1 1 1 90 90 90\n2\n1\n%ld 0 1\n0 0 0\n", "Rolled map", count);
+                  "0 200\n\"%-75s\"\n/data/ROLLED.CPT\n%d %d\n1 1 1 90 90 90\n2\n1\n%ld 0 1\n0 0 0\n", "Rolled map", crystalCode,
+                  sampleCode, count);
     writeFile(dir.file("ZUDE.CFG"), configuration);
-    const texture::OdfBox box = *texture::odfBox(7, 1);
+    const texture::OdfBox box = *texture::odfBox(crystalCode, sampleCode);
 
-    std::printf("%ld orientations, cubic crystal, triclinic sample, %d thread(s)\n", count, threads);
-    std::printf("%8s %-16s %9s %9s %12s %12s\n", "width", "method", "wall s", "CPU s", "max error", "rms error");
+    // The nodes of the exact sums: the model's 12 highest (at half width 10) and 12 spread.
+    std::vector<std::size_t> chosen;
+    {
+        const std::vector<double> model = truth(box, 10.0);
+        std::vector<std::size_t> order(model.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::partial_sort(order.begin(), order.begin() + 12, order.end(),
+                          [&](std::size_t a, std::size_t b) { return model[a] > model[b]; });
+        chosen.assign(order.begin(), order.begin() + 12);
+        for (int k = 0; k < 12; ++k) chosen.push_back((2 * k + 1) * model.size() / 24);
+    }
+    std::vector<Rotation> chosenNodes;
+    for (std::size_t index : chosen) {
+        const int i2 = static_cast<int>(index % box.phi2Nodes());
+        const int j = static_cast<int>(index / box.phi2Nodes() % box.PhiNodes());
+        const int i1 = static_cast<int>(index / (box.phi2Nodes() * box.PhiNodes()));
+        chosenNodes.push_back(texture::fromBunge(box.node(i1, j, i2)));
+    }
+    const ExactOdf exact(asRead);
+
+    std::printf("%ld orientations, symmetry codes %d (crystal) and %d, %d thread(s)\n", count, crystalCode, sampleCode, threads);
+    std::printf("%8s %-16s %8s %8s | %-24s | %-24s\n", "", "", "", "", "   exact sums, 24 nodes", "  model, all nodes");
+    std::printf("%8s %-16s %8s %8s | %11s %12s | %11s %12s\n", "width", "method", "wall s", "CPU s", "max error",
+                "largest f", "max error", "rms error");
     for (double b : widths) {
-        writeFile(dir.file("ZUDE.INP"), componentHeader(7, 1, b, static_cast<int>(count)) + lines);
+        writeFile(dir.file("ZUDE.INP"), componentHeader(crystalCode, sampleCode, b, static_cast<int>(count)) + lines);
         std::ostringstream console;
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpu = std::clock();
@@ -122,9 +160,18 @@ int main(int argc, char** argv) {
             largest = std::max(largest, std::fabs(d));
             squares += d * d;
         }
-        const bool series = console.str().find("harmonic series") != std::string::npos;
-        std::printf("%8g %-16s %9.2f %9.2f %12.4f %12.4f\n", b, series ? "harmonic series" : "kernel sums", wallSeconds,
-                    cpuSeconds, largest, std::sqrt(squares / expected.size()));
+        const std::vector<double> reference = exact.at(chosenNodes, texture::GaussKernel(b), crystalCode, sampleCode);
+        double methodError = 0.0, largestReference = 0.0;
+        for (std::size_t k = 0; k < chosen.size(); ++k) {
+            methodError = std::max(methodError, std::fabs(odf.odf->values[chosen[k]] - reference[k]));
+            largestReference = std::max(largestReference, reference[k]);
+        }
+        const std::string& listing = console.str();
+        const char* method = listing.find("harmonic series") != std::string::npos ? "harmonic series"
+                             : listing.find("from a lattice") != std::string::npos ? "lattice"
+                                                                                    : "kernel sums";
+        std::printf("%8g %-16s %8.2f %8.2f | %11.2e %12.3f | %11.4f %12.4f\n", b, method, wallSeconds, cpuSeconds,
+                    methodError, largestReference, largest, std::sqrt(squares / expected.size()));
     }
     return 0;
 }
