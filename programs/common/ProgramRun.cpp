@@ -32,8 +32,8 @@ int runProgram(const std::string& code, const std::filesystem::path& statusDirec
     return 0;
 }
 
-std::string inputText(const std::filesystem::path& path, const std::string& what) {
-    InputFile file = readInputFile(path);
+std::string inputText(const std::filesystem::path& path, const std::string& what, std::uintmax_t limit) {
+    InputFile file = readInputFile(path, limit);
     if (!file.bytes) throw ProgramFailure("cannot read " + what + ": " + file.error);
     return std::move(*file.bytes);
 }

@@ -28,8 +28,10 @@ int runProgram(const std::string& code, const std::filesystem::path& statusDirec
                std::ostream& console, const std::function<void(const Report&)>& steps);
 
 // The whole text of an input file, or a ProgramFailure "cannot read <what>: <why>". A FIFO or
-// anything else that is not a regular file is refused at once instead of waited on.
-std::string inputText(const std::filesystem::path& path, const std::string& what);
+// anything else that is not a regular file is refused at once instead of waited on, and so is
+// a file larger than `limit` bytes.
+std::string inputText(const std::filesystem::path& path, const std::string& what,
+                      std::uintmax_t limit = std::uintmax_t{1} << 30);
 
 // printf into a string (lines of listings and labels; at most 511 characters).
 template <typename... Values>

@@ -29,20 +29,14 @@ using programs::formatted;
 using programs::trimmed;
 using RunFailure = programs::ProgramFailure;
 
-std::string loadInput(const fs::path& path, const char* what, std::uintmax_t limit) {
-    programs::InputFile file = programs::readInputFile(path, limit);
-    if (!file.bytes) throw RunFailure("cannot read " + std::string(what) + ": " + file.error);
-    return *file.bytes;
-}
-
 DumkConfiguration loadConfiguration(const fs::path& path) {
-    const DumkConfigurationRead read = readDumkConfiguration(loadInput(path, "the configuration file", 1u << 20));
+    const DumkConfigurationRead read = readDumkConfiguration(programs::inputText(path, "the configuration file", 1u << 20));
     if (!read.configuration) throw RunFailure("cannot use the configuration file " + path.string() + ": " + read.error);
     return *read.configuration;
 }
 
 texture::BinaryOdf loadListing(const fs::path& path) {
-    texture::StandardListingRead read = texture::readStandardListing(loadInput(path, "the standard listing", kLargestListing));
+    texture::StandardListingRead read = texture::readStandardListing(programs::inputText(path, "the standard listing", kLargestListing));
     if (!read.odf) throw RunFailure("cannot use the standard listing " + std::string(kInputName) + ": " + read.error);
     return std::move(*read.odf);
 }

@@ -28,14 +28,8 @@ using programs::formatted;
 using programs::trimmed;
 using RunFailure = programs::ProgramFailure;
 
-std::string loadInput(const fs::path& path, const char* what, std::uintmax_t limit) {
-    programs::InputFile file = programs::readInputFile(path, limit);
-    if (!file.bytes) throw RunFailure("cannot read " + std::string(what) + ": " + file.error);
-    return *file.bytes;
-}
-
 MutaConfiguration loadConfiguration(const fs::path& path) {
-    const MutaConfigurationRead read = readMutaConfiguration(loadInput(path, "the configuration file", 1u << 20));
+    const MutaConfigurationRead read = readMutaConfiguration(programs::inputText(path, "the configuration file", 1u << 20));
     if (!read.configuration) throw RunFailure("cannot use the configuration file " + path.string() + ": " + read.error);
     return *read.configuration;
 }

@@ -22,20 +22,14 @@ using programs::formatted;
 using programs::trimmed;
 using RunFailure = programs::ProgramFailure;
 
-std::string loadInput(const fs::path& path, const char* what, std::uintmax_t limit) {
-    programs::InputFile file = programs::readInputFile(path, limit);
-    if (!file.bytes) throw RunFailure("cannot read " + std::string(what) + ": " + file.error);
-    return *file.bytes;
-}
-
 PeduConfiguration loadConfiguration(const fs::path& path) {
-    const PeduConfigurationRead read = readPeduConfiguration(loadInput(path, "the configuration file", 1u << 20));
+    const PeduConfigurationRead read = readPeduConfiguration(programs::inputText(path, "the configuration file", 1u << 20));
     if (!read.configuration) throw RunFailure("cannot use the configuration file " + path.string() + ": " + read.error);
     return *read.configuration;
 }
 
 std::vector<texture::PoleFigureTextBlock> loadFigures(const fs::path& path, const char* what) {
-    const texture::PoleFigureTextRead read = texture::readPoleFigureBlocks(loadInput(path, what, kLargestInput));
+    const texture::PoleFigureTextRead read = texture::readPoleFigureBlocks(programs::inputText(path, what, kLargestInput));
     if (!read.error.empty()) throw RunFailure("cannot use " + std::string(what) + " " + path.filename().string() + ": " + read.error);
     if (read.blocks.empty()) throw RunFailure(path.filename().string() + " holds no pole figure");
     return read.blocks;

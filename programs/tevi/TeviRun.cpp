@@ -24,12 +24,6 @@ constexpr std::uintmax_t kLargestInput = std::uintmax_t{64} << 20;
 using programs::formatted;
 using RunFailure = programs::ProgramFailure;
 
-std::string loadInput(const fs::path& path, const char* what, std::uintmax_t limit) {
-    programs::InputFile file = programs::readInputFile(path, limit);
-    if (!file.bytes) throw RunFailure("cannot read " + std::string(what) + ": " + file.error);
-    return *file.bytes;
-}
-
 // "TEVI.CFG": 0 200, the literal "From MAC/Unix to PC", the data file copied to "TEVI.INP".
 std::string dataFileOf(const std::string& configuration) {
     std::istringstream in(configuration);
@@ -51,8 +45,8 @@ void runSteps(const fs::path& directory, const programs::Report& report) {
     std::error_code ignored;
     fs::remove(directory / kResultName, ignored);
 
-    say("Data file          : " + dataFileOf(loadInput(directory / kConfigurationName, "the configuration file", 1u << 20)));
-    const std::string bytes = loadInput(directory / kInputName, "the pole-figure file", kLargestInput);
+    say("Data file          : " + dataFileOf(programs::inputText(directory / kConfigurationName, "the configuration file", 1u << 20)));
+    const std::string bytes = programs::inputText(directory / kInputName, "the pole-figure file", kLargestInput);
     if (bytes.find('\0') != std::string::npos)
         throw RunFailure(std::string(kInputName) + " holds zero bytes: it is no text file");
     const DosLines dos = dosLineEnds(bytes);

@@ -23,14 +23,8 @@ using programs::formatted;
 using programs::trimmed;
 using RunFailure = programs::ProgramFailure;
 
-std::string loadInput(const fs::path& path, const char* what, std::uintmax_t limit) {
-    programs::InputFile file = programs::readInputFile(path, limit);
-    if (!file.bytes) throw RunFailure("cannot read " + std::string(what) + ": " + file.error);
-    return *file.bytes;
-}
-
 WedrConfiguration loadConfiguration(const fs::path& path) {
-    const WedrConfigurationRead read = readWedrConfiguration(loadInput(path, "the configuration file", 1u << 20));
+    const WedrConfigurationRead read = readWedrConfiguration(programs::inputText(path, "the configuration file", 1u << 20));
     if (!read.configuration) throw RunFailure("cannot use the configuration file " + path.string() + ": " + read.error);
     return *read.configuration;
 }
@@ -62,7 +56,7 @@ void runSteps(const fs::path& directory, const programs::Report& report) {
     say("Data file          : " + configuration.dataFile);
     say("Layout asked for   : " + layoutName(configuration.oldLayout));
 
-    const std::string input = loadInput(directory / kInputName, "the pole-figure file", kLargestInput);
+    const std::string input = programs::inputText(directory / kInputName, "the pole-figure file", kLargestInput);
     const texture::PoleFigureTextRead read = texture::readPoleFigureBlocks(input);
     if (!read.error.empty()) throw RunFailure("cannot use the pole-figure file " + std::string(kInputName) + ": " + read.error);
     if (read.blocks.empty()) throw RunFailure(std::string(kInputName) + " holds no pole figure");
