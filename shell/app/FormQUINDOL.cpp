@@ -98,6 +98,8 @@ void FormQUINDOL::buildRunLog() {
 
     for (const RunRecord& record : runLog().session()) runLogView_->append(record);
     connect(&runLog(), &RunLog::added, this, &FormQUINDOL::showRun);
+    connect(&runLog(), &RunLog::noted, runLogView_,
+            [this](const QString& lines, const QString& fileProblem) { runLogView_->appendNote(lines, fileProblem); });
 }
 
 // A run whose transcript holds an error line brings the run log into view at that line.

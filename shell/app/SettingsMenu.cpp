@@ -27,7 +27,6 @@ struct FontSize {
     int points;
 };
 constexpr FontSize kFontSizes[] = {{"10", 10}, {"12", 12}, {"16", 16}, {"24", 24}};
-constexpr int kCheckedFontSizeAtStart = 1;  // "12"
 
 struct FactorChoice {
     const char* caption;
@@ -68,11 +67,13 @@ void addColorMenu(QMenu& colors, const char* control, const char* caption, const
 
 void addFontSizeMenu(QMenu& settings, QPlainTextEdit* editor) {
     QMenu* menu = addSubmenu(settings, "MenuFontSizes", "&Font Sizes");
+    // The mark starts on the size the editor has, to the whole point the entries name.
+    const int startPoints = qRound(editor->font().pointSizeF());
     for (int index = 0; index < int(std::size(kFontSizes)); ++index) {
         QAction* action = addIndexed(*menu, "MenuFontSizesItem", index,
                                      QString::fromLatin1(kFontSizes[index].caption));
         action->setCheckable(true);
-        action->setChecked(index == kCheckedFontSizeAtStart);
+        action->setChecked(kFontSizes[index].points == startPoints);
         const int points = kFontSizes[index].points;
         QObject::connect(action, &QAction::triggered, editor, [menu, action, editor, points] {
             for (QAction* entry : menu->actions()) entry->setChecked(false);

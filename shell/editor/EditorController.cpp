@@ -38,12 +38,14 @@ QString menuCaption(const QString& path) {
 }
 
 // The common dialog as every File-menu action prepares it: the three filters with
-// "Config Files" selected, the file must exist, overwriting is confirmed.
+// "Config Files" selected, then one for the programs' listings (what is opened most after a
+// run); the file must exist, overwriting is confirmed.
 FileDialogRequest fileRequest(const QString& title, const QString& initialDir) {
     FileDialogRequest request;
     request.title = title;
     request.filter = QStringLiteral(
-        "All Files (*);;Text Files (*.txt *.TXT);;Config Files (*.cfg *.CFG)");
+        "All Files (*);;Text Files (*.txt *.TXT);;Config Files (*.cfg *.CFG);;"
+        "Listings (*.lst *.LST)");
     request.filterIndex = 3;
     request.initialDir = initialDir;
     request.mustExist = true;

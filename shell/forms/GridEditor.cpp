@@ -57,6 +57,23 @@ void GridEditor::onCellSelected(int row, int col) {
     if (editor_->isVisible()) endEdit();
     EditGridPlaceEditor(grid_, editor_);
     EditGridBeginEditKey(grid_, editor_);
+    textBeforeEdit_ = editor_->text();
+    // The editor may have kept the focus (Tab from one cell to the next): no focus event
+    // selects its text then, so the first key would be added to the old value.
+    editor_->selectAll();
+}
+
+void GridEditor::cancelEdit() {
+    editor_->setText(textBeforeEdit_);
+    const EditGridState& cell = editGridState();
+    setGridText(grid_, cell.row, cell.col, textBeforeEdit_);
+    endEdit();
+}
+
+QString GridEditor::cellName(int row, int col) const {
+    const QString header = gridText(grid_, 0, col).trimmed();
+    const QString column = header.isEmpty() ? QString::number(col) : u'"' + header + u'"';
+    return QStringLiteral("(column %1, row %2)").arg(column).arg(row);
 }
 
 void GridEditor::onEdited(const QString& text) {
@@ -64,7 +81,9 @@ void GridEditor::onEdited(const QString& text) {
     const CellCheck* check = checkFor(cell.col);
     if (check && !fieldAllows(check->allowed, text)) {
         ui().beep();
-        ui().message(applicationTitle(), check->message, MsgIcon::Warning);
+        // The column's message, then which cell it is about: the grid may be scrolled, and
+        // Tab may have moved on from the cell the user looked at.
+        ui().message(applicationTitle(), check->message + u'\n' + cellName(cell.row, cell.col), MsgIcon::Warning);
         // The cell takes the "0" too: what the grid holds, and a save reads, is what is shown.
         editor_->setText(QStringLiteral("0"));
         setGridText(grid_, cell.row, cell.col, editor_->text());
@@ -78,6 +97,9 @@ void GridEditor::onEdited(const QString& text) {
 void GridEditor::endEdit() {
     if (ending_) return;
     ending_ = true;  // hiding the focused editor makes it lose the focus once more
+    // A focused editor that is hidden hands the focus on as Tab does, which in a grid moves
+    // the current cell once more: the grid takes the focus first.
+    if (editor_->hasFocus()) grid_->setFocus(Qt::OtherFocusReason);
     EditGridEndEdit(grid_, editor_);
     ending_ = false;
 }
@@ -91,8 +113,17 @@ const CellCheck* GridEditor::checkFor(int col) const {
 bool GridEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_) {
         switch (event->type()) {
+        // Escape belongs to the cell while it is edited, not to the form's Cancel.
+        case QEvent::ShortcutOverride:
+            if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+            event->accept();
+            return true;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Escape) {
+                cancelEdit();
+                return true;
+            }
             if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
             grid_->setFocus(Qt::OtherFocusReason);
             return true;

@@ -31,9 +31,12 @@ struct CellCheck {
 //   key filter;
 // - every change the user makes is checked against its column's CellCheck: a value outside it
 //   beeps, shows the column's message under the application's title, sets the editor's text and
-//   the cell's to "0" and keeps the focus in the editor; an allowed text that is neither empty
-//   nor a single blank goes into the cell at once;
-// - leaving the editor writes its text into the cell and hides it.
+//   the cell's to "0" and keeps the focus in the editor (the message names the column and row);
+//   an allowed text that is neither empty nor a single blank goes into the cell at once;
+// - Escape in the editor gives the cell back the text it had when the editor opened on it and
+//   returns the focus to the grid (the form stays open);
+// - leaving the editor writes its text into the cell and hides it; Tab leaves it for the next
+//   cell, which the editor then opens on.
 class GridEditor final : public QObject {
     Q_OBJECT
 
@@ -66,6 +69,9 @@ private:
     void onCellSelected(int row, int col);
     void onEdited(const QString& text);
     void endEdit();
+    void cancelEdit();
+    // "(column "Ovlp.", row 3)": the cell a message is about.
+    QString cellName(int row, int col) const;
     const CellCheck* checkFor(int col) const;
 
     QTableWidget* grid_;
@@ -78,6 +84,7 @@ private:
     QList<CellCheck> checks_;
     CellHandler cellHandler_;
     QPoint currentBeforePress_{-1, -1};
+    QString textBeforeEdit_;  // the cell's text when the editor opened on it
     bool ending_ = false;
 };
 

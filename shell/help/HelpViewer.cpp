@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -100,6 +101,14 @@ void HelpViewer::showNoted(int missingContext) {
     cursor.insertHtml(noteHtml(missingContext, true));
     cursor.insertBlock();
     noted_ = true;
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString HelpViewer::topicFile() const { return browser_->source().toLocalFile(); }

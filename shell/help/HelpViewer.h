@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QTextBrowser;
 
 namespace quindol {
@@ -20,6 +21,10 @@ public:
     QString topicFile() const;
     // True while a note says that the asked-for topic is missing.
     bool showsNote() const { return noted_; }
+
+protected:
+    // Escape closes the viewer, as it closes the program's other windows.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showNoted(int missingContext);

@@ -3,7 +3,9 @@
 #include "core/ShellState.h"
 #include "core/UiServices.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace quindol {
 
@@ -22,7 +24,25 @@ QString printDocumentationCommand() {
     return QStringLiteral("lp -o raw ") + shellQuoted(workPath(QStringLiteral("QUINDOL.PCL")));
 }
 
+QString printDocumentationObstacle() {
+    const QString manual = workPath(QStringLiteral("QUINDOL.PCL"));
+    if (!QFileInfo(manual).isFile())
+        return QStringLiteral("The printer-ready manual %1 is not installed, so there is nothing to print.\n\n"
+                              "The documentation is in the help topics (Help > Help Contents).")
+            .arg(manual);
+    if (QStandardPaths::findExecutable(QStringLiteral("lp")).isEmpty())
+        return QStringLiteral("No printing command (lp) is installed, so the manual %1 cannot be sent to "
+                              "a printer.")
+            .arg(manual);
+    return {};
+}
+
 void printDocumentation(const std::function<void(const QString& batchName)>& runBatch) {
+    // Said here, not left to the run log: the batch file would only fail there.
+    if (const QString obstacle = printDocumentationObstacle(); !obstacle.isEmpty()) {
+        ui().message(QStringLiteral("MenuPrint"), obstacle, MsgIcon::Warning);
+        return;
+    }
     QSaveFile batch(workPath(QStringLiteral("PCL.BAT")));
     const bool written = batch.open(QIODevice::WriteOnly) &&
                          batch.write((printDocumentationCommand() + QLatin1Char('\n')).toUtf8()) >= 0 &&

@@ -62,6 +62,21 @@ bool RunLogView::append(const RunRecord& record, const QString& fileProblem) {
     return !lastError_.isNull();
 }
 
+void RunLogView::appendNote(const QString& lines, const QString& fileProblem) {
+    QString text = lines;
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    QStringList all = text.split(QLatin1Char('\n'));
+    if (!fileProblem.isEmpty()) all += QStringLiteral("(The run log file could not be written: %1)").arg(fileProblem);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    for (const QString& line : all) {
+        if (!document()->isEmpty()) cursor.insertBlock();
+        cursor.insertText(line, plainFormat());
+    }
+    moveCursor(QTextCursor::End);
+    ensureCursorVisible();
+}
+
 void RunLogView::showLastError() {
     if (lastError_.isNull()) return;
     setTextCursor(lastError_);

@@ -18,6 +18,8 @@ public:
     // Appends a run; a RUN.LOG problem follows it. True when the run holds an error line
     // (or the problem), which showLastError() then brings into view.
     bool append(const RunRecord& record, const QString& fileProblem = {});
+    // Lines about the last run appended after it (RunLog::addNote); a RUN.LOG problem follows.
+    void appendNote(const QString& lines, const QString& fileProblem = {});
 
     // Moves the cursor to the first error line of the last run appended and centres it.
     void showLastError();

@@ -13,6 +13,16 @@ void RunLog::add(const RunRecord& record) {
     emit added(record, problem);
 }
 
+void RunLog::addNote(const QString& lines) {
+    if (session_.isEmpty() || lines.isEmpty()) return;
+    QString& note = session_.last().note;
+    if (!note.isEmpty() && !note.endsWith(QLatin1Char('\n'))) note += QLatin1Char('\n');
+    note += lines;
+    const QString entry = lines.endsWith(QLatin1Char('\n')) ? lines : lines + QLatin1Char('\n');
+    const QString problem = appendToRunLogFile(workPath(kRunLogFile), entry);
+    emit noted(lines, problem);
+}
+
 RunLog& runLog() {
     static RunLog log;
     return log;

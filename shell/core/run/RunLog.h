@@ -19,12 +19,16 @@ class RunLog : public QObject {
     Q_OBJECT
 public:
     void add(const RunRecord& record);
+    // Lines about the last run that come after it ended (the copies its workbench made):
+    // they join its note, follow it in RUN.LOG and in the view. Nothing without a run.
+    void addNote(const QString& lines);
     const QList<RunRecord>& session() const { return session_; }
     void clearSession() { session_.clear(); }
 
 signals:
     // `fileProblem`: why RUN.LOG could not be written (naming it), empty when it was.
     void added(const quindol::RunRecord& record, const QString& fileProblem);
+    void noted(const QString& lines, const QString& fileProblem);
 
 private:
     QList<RunRecord> session_;

@@ -141,7 +141,10 @@ TEST_F(MainWindow, FontSizeKeepsExactlyOneCheckMark) {
             if (action->isChecked()) checked << action->text();
         return checked;
     };
-    EXPECT_EQ(checkedSizes(), QStringList({"12"}));
+    // The mark starts on the size the editor really has.
+    const int startPoints = qRound(window.txtEdit()->font().pointSizeF());
+    EXPECT_EQ(checkedSizes(), QStringList({QString::number(startPoints)}));
+    EXPECT_EQ(startPoints, 10);
     indexed(window, "MenuFontSizesItem", 3)->trigger();
     EXPECT_EQ(window.txtEdit()->font().pointSize(), 24);
     indexed(window, "MenuFontSizesItem", 0)->trigger();

@@ -39,6 +39,18 @@ protected:
     std::unique_ptr<FormQUINDOL> window;
 };
 
+// What the workbench did after the run (the copies it made) follows the run's own lines.
+TEST_F(RunLogWindow, ANoteFollowsItsRun) {
+    MiscShell("OKAY2");
+    runLog().addNote("Copied OKAY.EPS to /data/SAMPLE.EPS\n");
+
+    const QStringList lines = shown().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines.first().startsWith("==== OKAY2  "));
+    EXPECT_EQ(lines.last(), "Copied OKAY.EPS to /data/SAMPLE.EPS");
+    EXPECT_EQ(lines.count("Copied OKAY.EPS to /data/SAMPLE.EPS"), 1);
+}
+
 TEST_F(RunLogWindow, IsReadOnlyFixedWidthAndShownUnderTheEditor) {
     EXPECT_TRUE(view().isReadOnly());
     EXPECT_TRUE(QFontInfo(view().font()).fixedPitch());

@@ -42,9 +42,13 @@ TEST_F(EditorControllerTest, OpenShowsTheFileUnderItsPathAndPreparesTheDialog) {
     EXPECT_EQ(shell().TextChangedFlag, 0);
     ASSERT_EQ(fakeUi.fileRequests.size(), 1);
     const FileDialogRequest& request = fakeUi.fileRequests.first();
-    EXPECT_EQ(request.filter.split(QStringLiteral(";;")).size(), 3);
-    EXPECT_TRUE(request.filter.split(QStringLiteral(";;")).at(2).startsWith(QStringLiteral("Config Files")));
-    EXPECT_EQ(request.filterIndex, 3);
+    const QStringList filters = request.filter.split(QStringLiteral(";;"));
+    ASSERT_EQ(filters.size(), 4);
+    EXPECT_EQ(filters.at(0), QStringLiteral("All Files (*)"));
+    EXPECT_TRUE(filters.at(2).startsWith(QStringLiteral("Config Files")));
+    EXPECT_EQ(request.filterIndex, 3);  // the dialog still starts on the configuration files
+    // The listings the programs write have a filter of their own.
+    EXPECT_EQ(filters.at(3), QStringLiteral("Listings (*.lst *.LST)"));
     EXPECT_TRUE(request.mustExist);
     EXPECT_TRUE(request.confirmOverwrite);
     EXPECT_TRUE(fakeUi.boxes.isEmpty());

@@ -105,7 +105,7 @@ TEST_F(GridEditing, AValueOutsideTheColumnsLimitsResetsTheEditorToZero) {
 
     ASSERT_EQ(fake.boxes.size(), 1);
     EXPECT_EQ(fake.boxes.first().title, u"QUINDOL"_s);
-    EXPECT_EQ(fake.boxes.first().text, u"Enter a value between -99 and 99"_s);
+    EXPECT_EQ(fake.boxes.first().text, u"Enter a value between -99 and 99\n(column \"L\", row 2)"_s);
     EXPECT_EQ(fake.beeps, 1);
     EXPECT_EQ(editor()->text(), u"0"_s);
     EXPECT_EQ(QApplication::focusWidget(), editor());
@@ -155,7 +155,7 @@ TEST_F(GridEditing, EachColumnHasItsOwnLimits) {
             EXPECT_EQ(gridText(form.grid, 5, c.col), c.typed);
         } else {
             ASSERT_EQ(fake.boxes.size(), 1) << c.col;
-            EXPECT_EQ(fake.boxes.first().text, c.message);
+            EXPECT_EQ(fake.boxes.first().text.section(u'\n', 0, 0), c.message);
         }
         QTest::keyClick(editor(), Qt::Key_Return);
     }
@@ -165,8 +165,91 @@ TEST_F(GridEditing, EmptyingAnOverlapCellIsOutOfRange) {
     select(3, 5);
     QTest::keyClick(editor(), Qt::Key_Backspace);  // the "0" is selected
     ASSERT_EQ(fake.boxes.size(), 1);
-    EXPECT_EQ(fake.boxes.first().text, u"Enter a value between 1 and 5"_s);
+    EXPECT_EQ(fake.boxes.first().text, u"Enter a value between 1 and 5\n(column \"Ovlp.\", row 3)"_s);
     EXPECT_EQ(editor()->text(), u"0"_s);
+}
+
+// The message says which cell it is about, also in a row scrolled far down.
+TEST_F(GridEditing, ARefusedValueNamesItsColumnAndRow) {
+    const struct {
+        int row, col;
+        QString typed;
+        QString text;
+    } cases[] = {
+        {1, 1, u"100"_s, u"Enter a value between -99 and 99\n(column \"H\", row 1)"_s},
+        {7, 4, u"2"_s, u"Value must be 0 or 1\n(column \"Red.\", row 7)"_s},
+        {40, 6, u"101"_s, u"Weight must be between 0 and 100%\n(column \"Wgt%\", row 40)"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        fake.boxes.clear();
+        form.grid->scrollToItem(form.grid->item(c.row - 1, c.col - 1));
+        select(c.row, c.col);
+        QTest::keyClicks(editor(), c.typed);
+        ASSERT_EQ(fake.boxes.size(), 1);
+        EXPECT_EQ(fake.boxes.first().text, c.text);
+        QTest::keyClick(editor(), Qt::Key_Return);
+    }
+}
+
+// Tab goes on to the next cell: the editor opens on the cell the grid highlights, its text
+// selected, so the first key replaces it.
+TEST_F(GridEditing, TabOpensTheEditorOnTheNextCellWithItsTextSelected) {
+    setGridText(form.grid, 2, 4, u"0"_s);
+    select(2, 3);
+    QTest::keyClicks(editor(), u"5"_s);
+    QTest::keyClick(editor(), Qt::Key_Tab);
+
+    EXPECT_EQ(gridText(form.grid, 2, 3), u"5"_s);
+    EXPECT_EQ(gridRow(form.grid), 2);
+    EXPECT_EQ(gridCol(form.grid), 4);
+    EXPECT_EQ(editGridState().row, 2);
+    EXPECT_EQ(editGridState().col, 4);
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), editor());
+    EXPECT_EQ(editor()->selectedText(), u"0"_s);
+    const QRect cell = form.grid->visualRect(form.grid->model()->index(1, 3));
+    EXPECT_EQ(editor()->geometry().topLeft(), cell.topLeft() + QPoint(1, 1));
+
+    QTest::keyClick(editor(), Qt::Key_1);
+    EXPECT_EQ(editor()->text(), u"1"_s);
+    EXPECT_EQ(gridText(form.grid, 2, 4), u"1"_s);
+    EXPECT_TRUE(fake.boxes.isEmpty());
+
+    // Tab again, and Backtab back: each lands on the cell highlighted.
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    EXPECT_EQ(gridCol(form.grid), 5);
+    EXPECT_EQ(editGridState().col, 5);
+    QTest::keyClick(editor(), Qt::Key_Backtab);
+    EXPECT_EQ(gridCol(form.grid), 4);
+    EXPECT_EQ(editGridState().col, 4);
+    EXPECT_EQ(editor()->selectedText(), u"1"_s);
+}
+
+// Escape gives the cell back its old value and leaves the form open.
+TEST_F(GridEditing, EscapeCancelsTheCellEditOnly) {
+    select(2, 3);
+    QTest::keyClicks(editor(), u"42"_s);
+    ASSERT_EQ(gridText(form.grid, 2, 3), u"42"_s);
+    QTest::keyClick(editor(), Qt::Key_Escape);
+
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(editor()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form.grid);
+    EXPECT_EQ(gridText(form.grid, 2, 3), u"11"_s);
+
+    // After a refused value too: the cell had "0" while the box was shown.
+    setGridText(form.grid, 5, 5, u"3"_s);
+    select(5, 5);
+    QTest::keyClicks(editor(), u"9"_s);
+    ASSERT_EQ(gridText(form.grid, 5, 5), u"0"_s);
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(gridText(form.grid, 5, 5), u"3"_s);
+
+    // With the grid itself in focus, Escape is the form's again.
+    QTest::keyClick(form.grid, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(GridEditing, TheEditorFiltersItsKeys) {

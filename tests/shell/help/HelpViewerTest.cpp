@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSet>
 #include <QRegularExpression>
+#include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -128,6 +130,20 @@ TEST_F(HelpViewerTest, OneViewerIsReusedAndAModalFormGetsItsOwn) {
     EXPECT_NE(fromForm.data(), first.data());
     first->close();
     fromForm->close();
+}
+
+TEST_F(HelpViewerTest, EscapeClosesTheViewerWhereverTheFocusIs) {
+    for (const char* focus : {"TextTopic", "CommandContents"}) {
+        SCOPED_TRACE(focus);
+        openHelpViewer(16);
+        QPointer<HelpViewer> viewer = currentHelpViewer();
+        ASSERT_TRUE(viewer);
+        QWidget* target = viewer->findChild<QWidget*>(QLatin1String(focus));
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(!viewer || !viewer->isVisible());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // contour-level dialog and its OK, the refused selections, and one run that writes BAFE.CFG
 // and BAFE.INP, clears old PostScript plots, reports nothing and copies the plots.
 #include "acquire_convert_display/bafe/ModuleBAFE.h"
+#include "core/run/RunLog.h"
 #include "workbenches/acquire_convert_display/PlotFixture.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
@@ -81,6 +83,28 @@ TEST_F(BafeWorkbench, UpToSixteenPoleFiguresForcesRadiusTwo) {
     EXPECT_EQ(radius->text(), u"2"_s);
     option(u"OptionCubicSector"_s)->click();
     EXPECT_FALSE(control<QComboBox>(u"ComboSectorRange"_s)->isEnabled());
+}
+
+// The files keep hundredths of m.r.d. and so do the boxes; the form says so beside them, and
+// the contour dialog over its levels.
+TEST_F(BafeWorkbench, MaximumMinimumAndContourLevelsSayTheirUnit) {
+    load();
+    QLineEdit* maximum = control(u"TextPlotMaximum"_s);
+    EXPECT_EQ(maximum->text(), u"373"_s);  // DEMO1.XPa's maximum, in hundredths
+    auto* unit = control<QLabel>(u"LabelValueUnit"_s);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->text(), u"(1/100 m.r.d.)"_s);
+    EXPECT_EQ(unit->parentWidget(), maximum->parentWidget());
+    EXPECT_TRUE(unit->isVisibleTo(&form()));
+
+    click(u"Command1"_s);
+    kit::WorkbenchForm* dialog = contourDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* levelsUnit = dialog->control<QLabel>(u"LabelLevelUnit"_s);
+    ASSERT_NE(levelsUnit, nullptr);
+    EXPECT_EQ(levelsUnit->text(), u"Levels and cutoffs in hundredths of m.r.d. (100 = 1 m.r.d.)"_s);
+    EXPECT_TRUE(levelsUnit->isVisibleTo(dialog));
+    dialog->control<QPushButton>(u"CommandCancel"_s)->click();
 }
 
 TEST_F(BafeWorkbench, ContourDialogOkKeepsLogarithmicLevelsAndDropsLinearZero) {
@@ -204,6 +228,11 @@ TEST_F(BafeWorkbench, RunWritesTheFilesClearsOldPlotsAndCopiesThePlotsSilently) 
     EXPECT_TRUE(QFile::exists(work.file(u"KEEP.PS"_s)));
     EXPECT_EQ(fileBytes(work.file(u"user/SAMPLE.EPS"_s)), work.read(u"BAFE.EPS"_s));
     EXPECT_FALSE(QFile::exists(work.file(u"user/SAMPLE.PS"_s)));
+    // The program's own lines name BAFE.EPS; the run log names the copy after them.
+    const QString copied = u"Copied BAFE.EPS to "_s + work.file(u"user/SAMPLE.EPS"_s);
+    ASSERT_FALSE(runLog().session().isEmpty());
+    EXPECT_EQ(runLog().session().last().note.trimmed(), copied);
+    EXPECT_TRUE(QString::fromUtf8(work.read(u"RUN.LOG"_s)).trimmed().endsWith(copied));
 }
 
 TEST_F(BafeWorkbench, OutOfRangeSettingsOnlyWarn) {

@@ -5,6 +5,7 @@
 #include "workbenches/acquire_convert_display/PlotFixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -39,6 +40,20 @@ TEST_F(DrulWorkbench, RotationIsRoundedOrRefusedOnLeaving) {
             EXPECT_TRUE(fake.boxes.isEmpty());
         }
         forgetBoxes();
+    }
+}
+
+// The plot limits are hundredths of m.r.d., as the files' maxima are; the form says so.
+TEST_F(DrulWorkbench, PlotLimitsSayTheirUnit) {
+    load();
+    for (const auto& [box, unitName] : {std::pair{u"TextPlotMaximum"_s, u"LabelMaximumUnit"_s},
+                                        {u"TextPlotMinimum"_s, u"LabelMinimumUnit"_s}}) {
+        SCOPED_TRACE(box.toStdString());
+        auto* unit = control<QLabel>(unitName);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->text(), u"(1/100 m.r.d.)"_s);
+        EXPECT_EQ(unit->parentWidget(), control(box)->parentWidget());
+        EXPECT_TRUE(unit->isVisibleTo(&form()));
     }
 }
 

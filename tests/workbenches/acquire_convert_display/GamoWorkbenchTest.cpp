@@ -284,7 +284,7 @@ TEST_F(GamoWorkbench, HklDialogWritesTheListedReflectionsAndTheFormReadsThemBack
     // The editor refuses an index beyond 16.
     setGridCurrent(dialog->GridHKL, 2, 1);
     QTest::keyClicks(dialog->findChild<QLineEdit*>(u"TextHKL"_s), u"17"_s);
-    EXPECT_EQ(fake.boxes.value(0).text, u"Enter a value between -16 and 16"_s);
+    EXPECT_EQ(fake.boxes.value(0).text, u"Enter a value between -16 and 16\n(column \"H\", row 2)"_s);
     EXPECT_EQ(dialog->findChild<QLineEdit*>(u"TextHKL"_s)->text(), u"0"_s);
     forgetBoxes();
 

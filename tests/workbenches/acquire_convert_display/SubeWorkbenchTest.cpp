@@ -69,6 +69,14 @@ TEST_F(SubeWorkbench, TypedLevelsAndCutoffsReachTheFilesAndOnlyCutoffsSurviveReo
     EXPECT_EQ(record().PlotSetting2, 700);
 }
 
+TEST_F(SubeWorkbench, MaximumAndMinimumSayTheirUnit) {
+    load();
+    auto* unit = control<QLabel>(u"LabelValueUnit"_s);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->text(), u"(1/100 m.r.d.)"_s);
+    EXPECT_EQ(unit->parentWidget(), control(u"TextPlotMinimum"_s)->parentWidget());
+}
+
 TEST_F(SubeWorkbench, NoPlotSelectedRefusesTheRun) {
     load();
     for (int j = 0; j < 3; ++j) plot(j)->click();

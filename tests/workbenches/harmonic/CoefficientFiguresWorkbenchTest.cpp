@@ -156,7 +156,9 @@ TEST_P(CoefficientFiguresWorkbench, CellEditorChecksEachColumn) {
         const QString message = QString::fromLatin1(c.message);
         QStringList texts;
         for (const FakeUi::Box& box : fake.boxes) texts << box.text;
-        EXPECT_EQ(texts, message.isEmpty() ? QStringList{} : QStringList{message});
+        // The column's message, then the cell it is about.
+        const QString cell = u"\n(column \""_s + gridText(grid(), 0, c.col) + u"\", row 5)"_s;
+        EXPECT_EQ(texts, message.isEmpty() ? QStringList{} : QStringList{message + cell});
         EXPECT_EQ(gridText(grid(), 5, c.col), QString::fromLatin1(c.cell));
         if (!message.isEmpty()) {
             EXPECT_EQ(editor->text(), u"0"_s);

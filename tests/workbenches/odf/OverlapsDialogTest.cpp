@@ -151,7 +151,7 @@ TEST_F(OverlapsDialog, CellEditorRefusesIndicesBeyondSixteen) {
         ASSERT_TRUE(dialog.TextHKL->isVisible());
         QTest::keyClicks(dialog.TextHKL, u"17"_s);
         ASSERT_EQ(fake.boxes.size(), 1);
-        EXPECT_EQ(fake.boxes[0].text, u"Enter a value between -16 and 16"_s);
+        EXPECT_EQ(fake.boxes[0].text, u"Enter a value between -16 and 16\n(column \"K\", row 1)"_s);
         EXPECT_EQ(dialog.TextHKL->text(), u"0"_s);
         dialog.CommandCancel->click();
     });

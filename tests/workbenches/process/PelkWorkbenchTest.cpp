@@ -114,7 +114,8 @@ TEST_F(PelkWorkbench, CellsOutsideTheirColumnsLimitsAreRefused) {
             EXPECT_EQ(gridText(grid, 5, c.col), QString::fromLatin1(c.typed));
         } else {
             ASSERT_FALSE(fake.boxes.isEmpty());
-            EXPECT_EQ(fake.boxes[0].text, QString::fromLatin1(c.message));
+            EXPECT_EQ(fake.boxes[0].text, QString::fromLatin1(c.message) + u"\n(column \""_s +
+                                              gridText(grid, 0, c.col) + u"\", row 5)"_s);
             EXPECT_EQ(editor->text(), u"0"_s);
         }
     }

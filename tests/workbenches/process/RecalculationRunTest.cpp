@@ -127,7 +127,7 @@ TEST_P(RecalculationRun, ACellValueRefusedByTheEditorIsSavedAsTheZeroItShows) {
     ASSERT_TRUE(f.TextHKL->isVisible());
     f.TextHKL->selectAll();  // as its focus-in does; an inactive offscreen window gets none
     QTest::keyClicks(f.TextHKL, u"100"_s);
-    ASSERT_EQ(boxTexts(), QStringList{u"Enter a value between -99 and 99"_s});
+    ASSERT_EQ(boxTexts(), QStringList{u"Enter a value between -99 and 99\n(column \"H\", row 4)"_s});
     EXPECT_EQ(row(4), u"0 0 0 0 0 0"_s);
 
     ASSERT_TRUE(installSucceedingProgram());

@@ -325,7 +325,9 @@ TEST_P(RecalculationWorkbench, CellEditorChecksEachColumn) {
         if (message.isEmpty()) {
             EXPECT_TRUE(fake.boxes.isEmpty());
         } else {
-            ASSERT_EQ(boxTexts(), QStringList{message});
+            // The column's message, then the cell it is about.
+            ASSERT_EQ(boxTexts(), QStringList{message + u"\n(column \""_s + gridText(f.GridHKL, 0, c.col) +
+                                              u"\", row 5)"_s});
             EXPECT_EQ(fake.boxes[0].buttons, MsgButtons::Ok);
             EXPECT_GE(fake.beeps, 1);
         }

@@ -1,5 +1,7 @@
 #include "acquire_convert_display/drul/FormDRUL.h"
 
+#include "acquire_convert_display/plotting/ValueUnit.h"
+
 #include "forms/KeyFilters.h"
 #include "kit/FormParts.h"
 #include "kit/OptionFrame.h"
@@ -43,6 +45,9 @@ QGroupBox* displayFrame(QWidget* parent) {
         QLineEdit* box = kit::labelledBox(display, boxes, row++, 0, {}, caption, name);
         box->setFixedWidth(kit::charWidth(box, 6));
     }
+    // The plot limits are hundredths, as the data files' maxima and minima are.
+    boxes->addWidget(hundredthsLabel(display, u"LabelMaximumUnit"_s), 0, 2);
+    boxes->addWidget(hundredthsLabel(display, u"LabelMinimumUnit"_s), 1, 2);
     grid->addLayout(boxes, 0, 0);
     auto* checks = new QVBoxLayout;
     for (const auto& [name, caption] : {std::pair{u"CheckSmoothing"_s, u"Smoothing"_s},

@@ -18,6 +18,8 @@ FormCONTOURS::FormCONTOURS()
     : kit::WorkbenchForm({.objectName = u"FormCONTOURS"_s, .caption = u"Modify Contour Levels"_s, .helpContext = 66}) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kit::label(this, u"Label1"_s, u"You can change, add, or delete contour levels."_s));
+    layout->addWidget(kit::label(this, u"LabelLevelUnit"_s,
+                                 u"Levels and cutoffs in hundredths of m.r.d. (100 = 1 m.r.d.)"_s));
 
     auto* levels = new QGridLayout;
     levels->addWidget(kit::label(this, u"Label2"_s, u"level"_s), 0, 0, Qt::AlignHCenter);

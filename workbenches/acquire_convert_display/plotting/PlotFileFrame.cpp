@@ -1,5 +1,6 @@
 #include "acquire_convert_display/plotting/PlotFileFrame.h"
 
+#include "acquire_convert_display/plotting/ValueUnit.h"
 #include "kit/FormParts.h"
 
 #include <QGridLayout>
@@ -28,6 +29,7 @@ QGroupBox* plotFileFrame(QWidget* parent) {
         box->setEnabled(false);
         counts->addWidget(box);
     }
+    counts->addWidget(hundredthsLabel(input, u"LabelValueUnit"_s));  // of the maximum and minimum
     counts->addStretch(1);
     grid->addLayout(counts, 2, 0, 1, 3);
     return input;

@@ -115,5 +115,31 @@ TEST(RunLog, KeepsTheSessionAppendsToRunLogInWorkDirAndTellsListeners) {
     runLog().clearSession();
 }
 
+// What a workbench does after the run (the copies it made) follows the run in the session,
+// in RUN.LOG and for the listeners; with no run there is nothing to follow.
+TEST(RunLog, ANoteFollowsTheLastRun) {
+    TempWorkDir work;
+    runLog().clearSession();
+    runLog().addNote("Copied BAFE.EPS to /data/SAMPLE.EPS\n");
+    EXPECT_FALSE(QFile::exists(work.file("RUN.LOG")));
+
+    QStringList heard;
+    const auto connection = QObject::connect(&runLog(), &RunLog::noted, [&heard](const QString& lines, const QString& problem) {
+        heard << lines + "|" + problem;
+    });
+    runLog().add(run(RunOutcome::Success, {true, "Written: BAFE.EPS", 0}));
+    runLog().addNote("Copied BAFE.EPS to /data/SAMPLE.EPS\n");
+    QObject::disconnect(connection);
+
+    ASSERT_EQ(runLog().session().size(), 1);
+    EXPECT_EQ(runLog().session().last().note, "Copied BAFE.EPS to /data/SAMPLE.EPS\n");
+    EXPECT_EQ(heard, QStringList({"Copied BAFE.EPS to /data/SAMPLE.EPS\n|"}));
+    EXPECT_EQ(work.read("RUN.LOG"), "==== KESA  2026-12-15 06:10:03  success, exit status 0\nWritten: BAFE.EPS\n"
+                                    "Copied BAFE.EPS to /data/SAMPLE.EPS\n");
+    // The session's entry tells the same as the file.
+    EXPECT_EQ(runEntry(runLog().session().last()).toUtf8(), work.read("RUN.LOG"));
+    runLog().clearSession();
+}
+
 }  // namespace
 }  // namespace quindol
