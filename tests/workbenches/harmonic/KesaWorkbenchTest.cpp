@@ -120,31 +120,6 @@ TEST_F(KesaWorkbench, SettingsFileGivesTheOptionsAndTheDemonstrationFileTheRest)
     EXPECT_TRUE(f.FormatOptions[0]->isChecked());
 }
 
-// The settings file names the orientation file of the last run: the form reopens on it while
-// it is there, and on the demonstration file once it is gone.
-TEST_F(KesaWorkbench, SettingsFileReopensOnTheFileItNamesWhenThatFileExists) {
-    QDir().mkpath(work.file(u"my data"_s));
-    const QString own = work.file(u"my data/SAMPLE.CPa"_s);
-    // The demonstration file under another title (of the same length).
-    QByteArray bytes = demoBytes();
-    bytes.replace("Cu sheet, 90% cold rolled", "Al sheet, 50% cold rolled");
-    work.write(u"my data/SAMPLE.CPa"_s, bytes);
-    const QByteArray settings = settingsFile("5", "30");
-    work.write(u"KESA2.CFG"_s, QByteArray(settings).replace("/somewhere/else.CPT", "\"" + own.toUtf8() + "\""));
-
-    FormKESA& f = load();
-    EXPECT_EQ(f.TextDataFile->text(), own);
-    EXPECT_TRUE(f.TextTitle->text().startsWith(u"Al sheet"_s));  // the header of the file named
-    EXPECT_EQ(f.control<QLineEdit>(u"TextKESAGauss"_s)->text(), u"5"_s);
-    f.CommandCancel->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    QFile::remove(own);
-    FormKESA& again = load();
-    EXPECT_EQ(again.TextDataFile->text(), work.file(u"DEMO2.CPa"_s));
-    EXPECT_TRUE(again.TextTitle->text().startsWith(u"Cu sheet"_s));
-}
-
 TEST_F(KesaWorkbench, ReadingTheSettingsWarnsAboutValuesOutOfRangeAndKeepsThem) {
     const struct {
         QByteArray symmetry;  // the demonstration file's symmetry line

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -110,25 +109,11 @@ const kit::Checks kValueWarnings = {
      .stops = false},
 };
 
-// The orientation file line 3 of KESA2.CFG names, when that file is there; else the
-// demonstration file.
-QString reopenedFile(const QString& settingsPath) {
-    QFile file(settingsPath);
-    if (file.open(QIODevice::ReadOnly)) {
-        QString named = QString::fromUtf8(file.readAll().split('\n').value(2)).trimmed();
-        // A path with blanks is written between double quotes.
-        if (named.size() >= 2 && named.startsWith(u'"') && named.endsWith(u'"')) named = named.mid(1, named.size() - 2);
-        if (!named.isEmpty() && QFileInfo(named).isFile()) return named;
-    }
-    return workPath(kDemoFile);
-}
-
-// After KESA2.CFG: the form reopens on the orientation file of the last run (the demonstration
-// file when that is gone), whose header gives the title, symmetry, lattice, format, convention
-// and count; then the warnings.
+// After KESA2.CFG: each opening starts from the demonstration file, whose header gives the
+// title, symmetry, lattice, format, convention and count; then the warnings.
 void readDemonstrationFile(R& r) {
     if (!readLimit(workPath(kSettingsFile))) return;
-    r.DataFile = reopenedFile(workPath(kSettingsFile));
+    r.DataFile = workPath(kDemoFile);
     ReadOrientationFileHeader(r);
     if (shell().ErrorFlag != 0) return;
     if (!kit::warnReadChecks(r, kSymmetryWarnings, u"KESAReadCFG"_s)) return;
