@@ -11,7 +11,6 @@
 #include "kit/Commands.h"
 #include "kit/ModalDisplay.h"
 #include "kit/OdfInputFrame.h"
-#include "kit/OutputCopies.h"
 
 #include <exception>
 
@@ -191,12 +190,8 @@ void Module::Run() {
     }
     std::function<void()> afterFiles;
     if (declaration_.quirks.afterFiles) afterFiles = [this] { declaration_.quirks.afterFiles(record_); };
-    // The copies are made after `succeeded`; once the run is over they are named in its log.
-    bool ranWell = false;
-    const std::function<void()> succeeded = [this, &ranWell] {
-        ranWell = true;
-        if (declaration_.quirks.succeeded) declaration_.quirks.succeeded(record_);
-    };
+    std::function<void()> succeeded;
+    if (declaration_.quirks.succeeded) succeeded = [this] { declaration_.quirks.succeeded(record_); };
     workbenchRun(program(), record_,
                  {.save = [this] { Save(); },
                   .writeFiles = declaration_.quirks.runFiles
@@ -206,7 +201,6 @@ void Module::Run() {
                   .beforeShell = afterFiles,
                   .errorBeep = TrapBeep::Yes,
                   .succeeded = succeeded});
-    if (ranWell && !failed()) noteCopiesInRunLog(program(), record_);
 }
 
 }  // namespace quindol::kit

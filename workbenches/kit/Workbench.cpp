@@ -4,6 +4,7 @@
 #include "kit/FormBoxes.h"
 #include "core/UiServices.h"
 #include "core/files/WholeFile.h"
+#include "core/run/RunLog.h"
 #include "core/run/RunProtocol.h"
 #include "core/run/StatusFile.h"
 #include "forms/ProcedureError.h"
@@ -196,16 +197,31 @@ QString copyOutputs(const Program& program, const QString& dataFile) {
         if (output.mustExist) required << output.extension;
     }
     const QString base = MiscBaseName(dataFile);
+    // The program's own lines name only its files in WorkDir; the run log names the copies the
+    // user will look for, those made before a failure too.
+    QString copied;
+    const auto noteCopies = [&copied] { runLog().addNote(copied); };
     for (const QString& extension : order) {
         QString result = program.file(extension);
         for (const ProgramOutput& output : program.outputs)
             if (output.extension == extension && !output.resultFile.isEmpty()) result = workPath(output.resultFile);
         if (!QFileInfo::exists(result) && !required.contains(extension)) {
-            if (program.missingResultFails) return u"File not found: "_s + result;
+            if (program.missingResultFails) {
+                noteCopies();
+                return u"File not found: "_s + result;
+            }
             continue;
         }
-        if (QString error = copyOverwriting(result, base + extension); !error.isEmpty()) return error;
+        const QString copy = base + extension;
+        if (QString error = copyOverwriting(result, copy); !error.isEmpty()) {
+            noteCopies();
+            return error;
+        }
+        // A data file in WorkDir under the program's own name is no copy.
+        if (QFileInfo(result).absoluteFilePath() != QFileInfo(copy).absoluteFilePath())
+            copied += u"Copied "_s + QFileInfo(result).fileName() + u" to "_s + copy + u'\n';
     }
+    noteCopies();
     return {};
 }
 
