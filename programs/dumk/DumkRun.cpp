@@ -3,6 +3,7 @@
 #include "BinaryOdf.h"
 #include "DumkConfiguration.h"
 #include "OdfQuadrature.h"
+#include "OdfSummary.h"
 #include "ProgramRun.h"
 #include "StandardListing.h"
 
@@ -55,20 +56,9 @@ void runSteps(const fs::path& directory, const programs::Report& report) {
     say("Data file          : " + configuration.dataFile);
 
     const texture::BinaryOdf odf = loadListing(directory / kInputName);
-    const texture::OdfBox& box = odf.box;
-    const int step = texture::kNodeStep;
-    say("Standard listing   : " + std::string(kInputName) + "  \"" + trimmed(texture::titleLineText(odf.title)) + "\"");
-    say("Second title       : " + trimmed(texture::titleLineText(odf.title2)));
-    say(formatted("Symmetry codes     : crystal %d, sample %d", odf.crystalCode, odf.sampleCode));
-    say(formatted("Lattice            : %g %g %g  %g %g %g", odf.lattice[0], odf.lattice[1], odf.lattice[2],
-                  odf.lattice[3], odf.lattice[4], odf.lattice[5]));
-    say(formatted("Header             : OD max %g, OD min %g, texture index %g", odf.odMax, odf.odMin, odf.textureIndex));
-    say(formatted("Box                : phi1 0-%d, PHI 0-%d, phi2 0-%d by %d degrees, %d x %d x %d = %zu values",
-                  box.phi1Steps * step, box.PhiSteps * step, box.phi2Steps * step, step, box.phi1Nodes(),
-                  box.PhiNodes(), box.phi2Nodes(), box.size()));
-    const texture::OdfStatistics statistics = texture::odfStatistics(odf, texture::boxNodeWeights(box));
-    say(formatted("Values             : max %g, min %g, texture index %g, mean over orientations %g", statistics.maximum,
-                  statistics.minimum, statistics.textureIndex, statistics.mean));
+    const texture::OdfSummary summary = texture::odfSummary(odf, "Standard listing", kInputName);
+    for (const std::string& line : summary.lines) say(line);
+    const texture::OdfStatistics& statistics = summary.statistics;
     const auto negative = std::count_if(odf.values.begin(), odf.values.end(), [](double v) { return v < 0.0; });
     if (negative > 0) say(formatted("Note: %td values are negative; they are written as they stand.", negative));
     if (std::abs(statistics.mean - 1.0) > kMeanTolerance)
@@ -78,7 +68,7 @@ void runSteps(const fs::path& directory, const programs::Report& report) {
     if (!programs::writeWholeFile(directory / kResultName, texture::binaryOdfBytes(odf)))
         throw RunFailure("cannot write the result file " + (directory / kResultName).string());
     say(formatted("Written: %s  binary ODF, the 198-byte header and %zu values as the listing gives them", kResultName,
-                  box.size()));
+                  odf.box.size()));
 }
 
 }  // namespace

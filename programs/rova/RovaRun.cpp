@@ -2,6 +2,7 @@
 
 #include "BinaryOdf.h"
 #include "OdfQuadrature.h"
+#include "OdfSummary.h"
 #include "OdfSectionFile.h"
 #include "OdfStringFile.h"
 #include "ProgramRun.h"
@@ -78,18 +79,8 @@ void runSteps(const fs::path& directory, const programs::Report& report) {
     const texture::BinaryOdf odf = loadOdf(directory / kInputName);
     const texture::OdfBox& box = odf.box;
     const int step = texture::kNodeStep;
-    say("Binary ODF         : " + std::string(kInputName) + "  \"" + trimmed(texture::titleLineText(odf.title)) + "\"");
-    say("Second title       : " + trimmed(texture::titleLineText(odf.title2)));
-    say(formatted("Symmetry codes     : crystal %d, sample %d", odf.crystalCode, odf.sampleCode));
-    say(formatted("Lattice            : %g %g %g  %g %g %g", odf.lattice[0], odf.lattice[1], odf.lattice[2],
-                  odf.lattice[3], odf.lattice[4], odf.lattice[5]));
-    say(formatted("Header             : OD max %g, OD min %g, texture index %g", odf.odMax, odf.odMin, odf.textureIndex));
-    say(formatted("Box                : phi1 0-%d, PHI 0-%d, phi2 0-%d by %d degrees, %d x %d x %d = %zu values",
-                  box.phi1Steps * step, box.PhiSteps * step, box.phi2Steps * step, step, box.phi1Nodes(),
-                  box.PhiNodes(), box.phi2Nodes(), box.size()));
-    const texture::OdfStatistics statistics = texture::odfStatistics(odf, texture::boxNodeWeights(box));
-    say(formatted("Values             : max %g, min %g, texture index %g, mean over orientations %g", statistics.maximum,
-                  statistics.minimum, statistics.textureIndex, statistics.mean));
+    const texture::OdfSummary summary = texture::odfSummary(odf, "Binary ODF", kInputName);
+    for (const std::string& line : summary.lines) say(line);
     say();
 
     std::vector<Output> outputs;
